@@ -1,0 +1,12 @@
+#include "platform/audio/sound_source.hpp"
+
+#include "platform/engine/engine.hpp"
+
+namespace fl {
+
+void SoundSource::play_once(const ClipRef& clip) {
+  const Clip& c = clip.get();
+  engine().audio().record({c.name, object().path(), engine().frame_count()});
+}
+
+}  // namespace fl

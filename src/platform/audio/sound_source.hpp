@@ -1,0 +1,15 @@
+#pragma once
+// A sound source: plays a clip once. Every play is recorded in the engine's audio record.
+
+#include "platform/engine/clip.hpp"
+#include "platform/engine/component.hpp"
+
+namespace fl {
+
+class SoundSource : public Component {
+ public:
+  // Throws MissingReference when the clip is not set.
+  void play_once(const ClipRef& clip);
+};
+
+}  // namespace fl

@@ -1,0 +1,68 @@
+#pragma once
+// The base of every component. A component class declares only the calls it
+// uses, as public members, and the registry finds them:
+//   void on_create();        when its object is first active in the hierarchy
+//   void on_start();         before its first frame
+//   void on_frame();         every frame while its object is active
+//   void on_fixed_step();    every fixed step (0.02 s of game time)
+//   void on_focus(bool);     when the application gains or loses focus
+
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/ref.hpp"
+#include "platform/engine/routine.hpp"
+
+namespace fl {
+
+class Engine;
+class Log;
+class Settings;
+class Time;
+struct TypeInfo;
+
+class Component {
+ public:
+  Component();
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object& object() const { return *object_; }
+  Engine& engine() const { return *engine_; }
+  const TypeInfo& type() const { return *type_; }
+
+  Settings& settings() const;
+  Log& log() const;
+  const Time& time() const;
+
+  // Starts a routine owned by this component; it runs at once up to its first wait.
+  void start_routine(Routine routine);
+  // Starts the routine that the registered operation of that name makes.
+  void start_routine(std::string_view name);
+
+  // A reference to this component as its own class.
+  template <class T>
+  Ref<T> self(const char* name = nullptr) const {
+    Ref<T> r(name);
+    r.bind(anchor_);
+    return r;
+  }
+
+  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+  bool created() const { return created_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class Engine;
+  friend class Object;
+
+  Object* object_ = nullptr;
+  Engine* engine_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  std::shared_ptr<Anchor> anchor_;
+  bool created_ = false;
+  bool started_ = false;
+};
+
+}  // namespace fl

@@ -1,0 +1,272 @@
+#include "platform/engine/engine.hpp"
+
+#include <string>
+
+#include "platform/engine/type_registry.hpp"
+#include "platform/ui/button.hpp"
+
+namespace fl {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;  // absorbs the rounding of summed frame lengths
+}
+
+Engine::Engine(Clock& clock, Settings& settings, Log& log) : time_(clock), settings_(settings), log_(log) {}
+
+Engine::~Engine() { destroy_scene(); }
+
+// ---- the frame ------------------------------------------------------------
+
+void Engine::run_frame() {
+  ++frame_;
+  time_.begin_frame();
+  run_starts();
+  run_fixed_steps();
+  run_frame_calls();
+  resume_routines();
+  update_packages();
+  apply_scene_load();
+  input_.end_frame();
+}
+
+void Engine::run_starts() {
+  // Swapped out so that starts may create components, which then start next frame.
+  starting_.swap(pending_starts_);
+  for (Component* c : starting_) {
+    if (!c->object_->active_in_hierarchy()) {
+      pending_starts_.push_back(c);  // waits until its object is shown again
+      continue;
+    }
+    c->started_ = true;
+    if (c->type_->on_start != nullptr) guarded(*c, [c] { c->type_->on_start(*c); });
+  }
+  starting_.clear();
+}
+
+void Engine::run_fixed_steps() {
+  while (fixed_time_ + Time::kFixedDelta <= time_.game_time() + kTimeEpsilon) {
+    fixed_time_ += Time::kFixedDelta;
+    time_.in_fixed_step_ = true;
+    const std::size_t n = fixed_calls_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = fixed_calls_[i];
+      if (c->started_ && c->object_->active_in_hierarchy()) guarded(*c, [c] { c->type_->on_fixed_step(*c); });
+    }
+    time_.in_fixed_step_ = false;
+  }
+}
+
+void Engine::run_frame_calls() {
+  const std::size_t n = frame_calls_.size();  // components created during the calls wait for their start
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = frame_calls_[i];
+    if (c->started_ && c->object_->active_in_hierarchy()) guarded(*c, [c] { c->type_->on_frame(*c); });
+  }
+}
+
+void Engine::resume_routines() {
+  const std::size_t n = routines_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (routines_[i].stopped || routines_[i].running) continue;
+    if (routines_[i].alive.expired() || routines_[i].alive.lock()->target == nullptr) {
+      routines_[i].stopped = true;
+      continue;
+    }
+    if (wait_over(routines_[i])) resume(i);
+  }
+  sweep_routines();
+}
+
+void Engine::update_packages() {
+  for (const auto& p : packages_) p->update(*this);
+}
+
+void Engine::apply_scene_load() {
+  if (pending_load_ < 0) return;
+  const int index = pending_load_;
+  pending_load_ = -1;
+  try {
+    load_scene_now(index);
+  } catch (const std::exception& e) {
+    log_.write(std::string("scene load failed: ") + e.what());
+  }
+}
+
+// ---- scenes ---------------------------------------------------------------
+
+void Engine::load_scene_now(int build_index) {
+  if (source_ == nullptr) throw std::logic_error("no scene source");
+  if (build_index < 0 || build_index >= source_->scene_count()) {
+    throw std::out_of_range("no scene with build index " + std::to_string(build_index));
+  }
+  adopt_scene(source_->build(build_index));
+}
+
+void Engine::adopt_scene(std::unique_ptr<Scene> scene) {
+  destroy_scene();
+  scene_ = std::move(scene);
+  scene_->engine_ = this;
+  for (const auto& o : scene_->objects()) {
+    for (const auto& c : o->components()) c->engine_ = this;
+  }
+  // An object's list can grow while its components are created, so walk it by index.
+  const auto& objects = scene_->objects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i]->active_in_hierarchy()) object_became_active(*objects[i]);
+  }
+}
+
+void Engine::destroy_scene() {
+  for (RoutineSlot& slot : routines_) {
+    if (slot.handle) slot.handle.destroy();
+  }
+  routines_.clear();
+  pending_starts_.clear();
+  frame_calls_.clear();
+  fixed_calls_.clear();
+  focus_calls_.clear();
+  scene_.reset();  // every anchor of the scene is cleared: references to it are now missing
+}
+
+// ---- components -----------------------------------------------------------
+
+void Engine::create_component(Component& c) {
+  if (c.created_) return;
+  c.created_ = true;
+  c.engine_ = this;
+  if (c.type_->on_frame != nullptr) frame_calls_.push_back(&c);
+  if (c.type_->on_fixed_step != nullptr) fixed_calls_.push_back(&c);
+  if (c.type_->on_focus != nullptr) focus_calls_.push_back(&c);
+  pending_starts_.push_back(&c);
+  if (c.type_->on_create != nullptr) guarded(c, [&c] { c.type_->on_create(c); });
+}
+
+void Engine::object_became_active(Object& object) {
+  const auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) create_component(*components[i]);
+}
+
+void Engine::object_became_inactive(Object& object) {
+  for (const auto& c : object.components()) stop_routines_of(*c);
+}
+
+PressResult Engine::press(Object& object) {
+  if (!object.active_in_hierarchy()) return PressResult::inactive;
+  Button* button = object.component<Button>();
+  if (button == nullptr) return PressResult::no_button;
+  if (!button->effectively_pressable()) return PressResult::not_pressable;
+  // Copied: an operation may change the scene, but this press calls what was bound when it began.
+  const std::vector<Binding> bindings = button->bindings();
+  for (const Binding& b : bindings) {
+    Component* target = nullptr;
+    if (!guarded(*button, [&] { target = &b.target.get(); })) continue;
+    guarded(*target, [&] { b.operation->call(*target); });
+  }
+  return PressResult::pressed;
+}
+
+void Engine::set_focus(bool focused) {
+  const std::size_t n = focus_calls_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = focus_calls_[i];
+    if (c->object_->active_in_hierarchy()) guarded(*c, [c, focused] { c->type_->on_focus(*c, focused); });
+  }
+}
+
+// ---- routines -------------------------------------------------------------
+
+void Engine::start_routine(Component& owner, Routine routine) {
+  Routine::handle h = routine.release();
+  if (!h) return;
+  if (!owner.object_->active_in_hierarchy()) {
+    h.destroy();  // a routine cannot start on an inactive object
+    log_error(owner, "routine started on an inactive object");
+    return;
+  }
+  routines_.push_back({&owner, owner.anchor_, h, false, false});
+  resume(routines_.size() - 1);
+}
+
+std::size_t Engine::running_routines() const {
+  std::size_t n = 0;
+  for (const RoutineSlot& s : routines_) n += s.stopped ? 0U : 1U;
+  return n;
+}
+
+void Engine::resume(std::size_t index) {
+  Routine::handle h = routines_[index].handle;
+  Component& owner = *routines_[index].owner;
+  routines_[index].running = true;
+  h.resume();
+  // The vector may have grown while the routine ran: index again.
+  RoutineSlot& slot = routines_[index];
+  slot.running = false;
+  if (auto error = h.promise().error) {
+    guarded(owner, [&] { std::rethrow_exception(error); });
+    slot.stopped = true;
+  } else if (h.done()) {
+    slot.stopped = true;
+  } else if (!slot.stopped) {
+    RoutineWait& w = h.promise().wait;
+    if (!w.armed) {
+      w.deadline = (w.kind == WaitKind::real_seconds ? time_.real_time() : time_.game_time()) + w.seconds;
+      w.armed = true;
+    }
+  }
+  if (slot.stopped) {
+    h.destroy();
+    slot.handle = {};
+  }
+}
+
+bool Engine::wait_over(const RoutineSlot& slot) const {
+  const RoutineWait& w = slot.handle.promise().wait;
+  switch (w.kind) {
+    case WaitKind::none:
+      return true;
+    case WaitKind::game_seconds:
+      return time_.game_time() + kTimeEpsilon >= w.deadline;
+    case WaitKind::real_seconds:
+      return time_.real_time() + kTimeEpsilon >= w.deadline;
+    case WaitKind::condition:
+      return w.ready(w.context);
+  }
+  return true;
+}
+
+void Engine::stop_routines_of(const Component& component) {
+  for (RoutineSlot& slot : routines_) {
+    if (slot.owner != &component || slot.stopped) continue;
+    slot.stopped = true;
+    if (!slot.running && slot.handle) {  // a running one is destroyed when it suspends
+      slot.handle.destroy();
+      slot.handle = {};
+    }
+  }
+}
+
+void Engine::sweep_routines() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    RoutineSlot& slot = routines_[i];
+    if (slot.stopped && !slot.running) {
+      if (slot.handle) slot.handle.destroy();
+      continue;
+    }
+    routines_[kept++] = slot;
+  }
+  routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());
+}
+
+// ---- errors ---------------------------------------------------------------
+
+void Engine::log_missing(const Component& component, const MissingReference& e) {
+  log_.write("missing reference in " + component.type().name + " on " + component.object().path() + ": " +
+             e.name() + (e.why() == Missing::not_set ? " is not set" : " has been destroyed"));
+}
+
+void Engine::log_error(const Component& component, const char* what) {
+  log_.write("error in " + component.type().name + " on " + component.object().path() + ": " + what);
+}
+
+}  // namespace fl

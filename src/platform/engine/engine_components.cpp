@@ -1,0 +1,18 @@
+#include "platform/engine/engine_components.hpp"
+
+#include "platform/audio/sound_source.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/interaction_group.hpp"
+#include "platform/ui/label.hpp"
+
+namespace fl {
+
+void register_engine_components(Registry& registry) {
+  registry.add<Button>("Button").field("pressable", &Button::pressable);
+  registry.add<Label>("Label").field("text", &Label::text);
+  registry.add<InteractionGroup>("InteractionGroup").field("interactable", &InteractionGroup::interactable);
+  registry.add<SoundSource>("SoundSource");
+}
+
+}  // namespace fl

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the engine's own components: Button, Label, InteractionGroup, SoundSource.
+
+namespace fl {
+
+class Registry;
+void register_engine_components(Registry& registry);
+
+}  // namespace fl

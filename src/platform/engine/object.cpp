@@ -1,0 +1,66 @@
+#include "platform/engine/object.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/scene.hpp"
+
+namespace fl {
+
+Object::Object(Scene& scene, std::string name, Object* parent, bool active)
+    : scene_(&scene),
+      name_(std::move(name)),
+      parent_(parent),
+      anchor_(std::make_shared<Anchor>()),
+      active_self_(active),
+      active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())) {
+  anchor_->target = this;
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+}
+
+Object::~Object() {
+  anchor_->target = nullptr;
+  components_.clear();
+}
+
+std::string Object::path() const {
+  if (parent_ == nullptr) return name_;
+  return parent_->path() + "/" + name_;
+}
+
+void Object::set_active(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  refresh_hierarchy();
+}
+
+void Object::refresh_hierarchy() {
+  const bool now = active_self_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  Engine* engine = scene_->engine();
+  // Parents before children: a child's components are created after its parent's.
+  if (engine != nullptr && now) engine->object_became_active(*this);
+  for (Object* child : children_) child->refresh_hierarchy();
+  if (engine != nullptr && !now) engine->object_became_inactive(*this);
+}
+
+Component& Object::add_component(const TypeInfo& type) {
+  std::unique_ptr<Component> c = type.create();
+  c->object_ = this;
+  c->type_ = &type;
+  c->engine_ = scene_->engine();
+  components_.push_back(std::move(c));
+  Component& added = *components_.back();
+  if (Engine* engine = scene_->engine(); engine != nullptr && active_in_hierarchy_) engine->create_component(added);
+  return added;
+}
+
+Component* Object::find_component(const TypeInfo& type) const {
+  for (const auto& c : components_) {
+    if (c->type_ == &type) return c.get();
+  }
+  return nullptr;
+}
+
+}  // namespace fl

@@ -1,0 +1,78 @@
+#pragma once
+// Scene objects: a name, a parent and children, an own active flag and the
+// derived active-in-hierarchy state, and the components hung on them.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace fl {
+
+class Scene;
+
+class Object {
+ public:
+  Object(Scene& scene, std::string name, Object* parent, bool active);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  // "Shop/CH2/HpText": names from the scene root, joined with '/'.
+  std::string path() const;
+  Scene& scene() const { return *scene_; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+  void show() { set_active(true); }
+  void hide() { set_active(false); }
+
+  Component& add_component(const TypeInfo& type);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component* find_component(const TypeInfo& type) const;
+
+  // The first component of class T, or nullptr.
+  template <class T>
+  T* component() const {
+    Component* c = find_component(TypeSlot<T>::get());
+    return c != nullptr ? static_cast<T*>(c) : nullptr;
+  }
+  // The same as a reference, empty when there is none, so that using it is a missing reference.
+  template <class T>
+  Ref<T> get() const {
+    const TypeInfo& type = TypeSlot<T>::get();
+    Ref<T> r(type.name.c_str());
+    if (Component* c = find_component(type)) r.bind(c->anchor());
+    return r;
+  }
+
+  Ref<Object> ref(const char* name = nullptr) const {
+    Ref<Object> r(name);
+    r.bind(anchor_);
+    return r;
+  }
+  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+
+ private:
+  friend class Scene;
+  void refresh_hierarchy();
+
+  Scene* scene_;
+  std::string name_;
+  Object* parent_;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<Anchor> anchor_;
+  bool active_self_;
+  bool active_in_hierarchy_;
+};
+
+}  // namespace fl

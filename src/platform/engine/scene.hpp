@@ -1,0 +1,44 @@
+#pragma once
+// A scene: its objects in the order they were added, looked up by path.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/object.hpp"
+#include "platform/settings/setting_cache.hpp"
+
+namespace fl {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int build_index() const { return build_index_; }
+
+  // A new object under `parent` (nullptr: the root). Names must not contain '/', and a path
+  // may be taken once: both throw std::invalid_argument.
+  Object& add_object(std::string_view name, Object* parent, bool active);
+  Object* find(std::string_view path) const;
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+  Engine* engine() const { return engine_; }
+
+ private:
+  friend class Engine;
+  std::string name_;
+  int build_index_;
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::unordered_map<std::string, Object*, StringHash, std::equal_to<>> by_path_;
+  Engine* engine_ = nullptr;  // set when the engine takes the scene
+};
+
+}  // namespace fl

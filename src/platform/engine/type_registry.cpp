@@ -1,0 +1,44 @@
+#include "platform/engine/type_registry.hpp"
+
+namespace fl {
+
+namespace {
+template <class List>
+auto* find_named(const List& list, std::string_view name) {
+  for (const auto& entry : list) {
+    if (entry.name == name) return &entry;
+  }
+  return static_cast<decltype(&list.front())>(nullptr);
+}
+}  // namespace
+
+const FieldInfo* TypeInfo::find_field(std::string_view field) const { return find_named(fields, field); }
+const OperationInfo* TypeInfo::find_operation(std::string_view op) const { return find_named(operations, op); }
+const RoutineInfo* TypeInfo::find_routine(std::string_view routine) const { return find_named(routines, routine); }
+
+std::unique_ptr<Component> TypeInfo::create() const {
+  std::unique_ptr<Component> c = make();
+  for (const FieldInfo& f : fields) {
+    if (f.is_static) continue;
+    if (f.kind == FieldKind::object_ref || f.kind == FieldKind::component_ref) {
+      static_cast<RefBase*>(f.access(*c))->set_name(f.name.c_str());
+    } else if (f.kind == FieldKind::clip_ref) {
+      static_cast<ClipRef*>(f.access(*c))->set_name(f.name.c_str());
+    }
+  }
+  return c;
+}
+
+const TypeInfo* Registry::find(std::string_view name) const {
+  for (const auto& t : types_) {
+    if (t->name == name) return t.get();
+  }
+  return nullptr;
+}
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+}  // namespace fl

@@ -1,0 +1,217 @@
+#pragma once
+// The registry: every component class describes itself once, under the exact
+// names the game uses: its type name, public fields, public operations,
+// routines, and which engine calls it has. The scene loader, the console and
+// start-a-routine-by-name all read this one description.
+//
+//   registry().add<Lamp>("Lamp")
+//       .field("Bulb", &Lamp::Bulb)
+//       .operation("SwitchOn", &Lamp::SwitchOn)
+//       .routine("Flicker", &Lamp::Flicker);
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/clip.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/routine.hpp"
+
+namespace fl {
+
+struct TypeInfo;
+
+enum class FieldKind { integer, floating, boolean, pair, text, object_ref, component_ref, clip_ref };
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind;
+  // The field of a component: int32_t*, float*, bool*, glm::vec2*, std::string*, ClipRef*, or
+  // RefBase* for both reference kinds. Static fields ignore the component.
+  std::function<void*(Component&)> access;
+  // For component references: the class referred to.
+  const TypeInfo* (*target)() = nullptr;
+  bool is_static = false;
+};
+
+struct OperationInfo {
+  std::string name;
+  std::function<void(Component&)> call;
+};
+
+struct RoutineInfo {
+  std::string name;
+  std::function<Routine(Component&)> make;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index cpp_type = typeid(void);
+  std::function<std::unique_ptr<Component>()> make;
+
+  void (*on_create)(Component&) = nullptr;
+  void (*on_start)(Component&) = nullptr;
+  void (*on_frame)(Component&) = nullptr;
+  void (*on_fixed_step)(Component&) = nullptr;
+  void (*on_focus)(Component&, bool) = nullptr;
+
+  std::deque<FieldInfo> fields;  // a deque: names stay put, references are labelled with them
+  std::deque<OperationInfo> operations;
+  std::deque<RoutineInfo> routines;
+
+  const FieldInfo* find_field(std::string_view field) const;
+  const OperationInfo* find_operation(std::string_view op) const;
+  const RoutineInfo* find_routine(std::string_view routine) const;
+  // A fresh component with every reference field labelled with its field name.
+  std::unique_ptr<Component> create() const;
+};
+
+// Where each class finds its own description.
+template <class T>
+struct TypeSlot {
+  static inline const TypeInfo* info = nullptr;
+  static const TypeInfo& get() {
+    if (info == nullptr) throw std::logic_error(std::string("component class not registered: ") + typeid(T).name());
+    return *info;
+  }
+};
+
+template <class M>
+struct FieldKindOf;
+template <>
+struct FieldKindOf<std::int32_t> {
+  static constexpr FieldKind kind = FieldKind::integer;
+};
+template <>
+struct FieldKindOf<float> {
+  static constexpr FieldKind kind = FieldKind::floating;
+};
+template <>
+struct FieldKindOf<bool> {
+  static constexpr FieldKind kind = FieldKind::boolean;
+};
+template <>
+struct FieldKindOf<glm::vec2> {
+  static constexpr FieldKind kind = FieldKind::pair;
+};
+template <>
+struct FieldKindOf<std::string> {
+  static constexpr FieldKind kind = FieldKind::text;
+};
+template <>
+struct FieldKindOf<ClipRef> {
+  static constexpr FieldKind kind = FieldKind::clip_ref;
+};
+template <class T>
+struct FieldKindOf<Ref<T>> {
+  static constexpr FieldKind kind = std::is_same_v<T, Object> ? FieldKind::object_ref : FieldKind::component_ref;
+};
+
+template <class M>
+void* field_pointer(M& member) {
+  if constexpr (std::is_base_of_v<RefBase, M>) {
+    return static_cast<RefBase*>(&member);
+  } else {
+    return &member;
+  }
+}
+
+template <class M>
+const TypeInfo* (*field_target())() {
+  if constexpr (FieldKindOf<M>::kind == FieldKind::component_ref) {
+    return [] { return &TypeSlot<typename M::element_type>::get(); };
+  } else {
+    return nullptr;
+  }
+}
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member) {
+    return add_field<M>(std::move(name), [member](Component& c) { return field_pointer(static_cast<T&>(c).*member); });
+  }
+  // A field the game names apart from the C++ member, such as one element of an array.
+  template <class M, class Access>
+  TypeBuilder& field_at(std::string name, Access access) {
+    return add_field<M>(std::move(name), [access](Component& c) { return field_pointer<M>(access(static_cast<T&>(c))); });
+  }
+  // A static of the class: the same value whichever component it is read through.
+  template <class M>
+  TypeBuilder& static_field(std::string name, M* value) {
+    add_field<M>(std::move(name), [value](Component&) { return field_pointer(*value); });
+    info_.fields.back().is_static = true;
+    return *this;
+  }
+  TypeBuilder& operation(std::string name, void (T::*op)()) {
+    info_.operations.push_back({std::move(name), [op](Component& c) { (static_cast<T&>(c).*op)(); }});
+    return *this;
+  }
+  TypeBuilder& routine(std::string name, Routine (T::*make)()) {
+    info_.routines.push_back({std::move(name), [make](Component& c) { return (static_cast<T&>(c).*make)(); }});
+    return *this;
+  }
+
+ private:
+  template <class M>
+  TypeBuilder& add_field(std::string name, std::function<void*(Component&)> access) {
+    info_.fields.push_back({std::move(name), FieldKindOf<M>::kind, std::move(access), field_target<M>(), false});
+    return *this;
+  }
+
+  TypeInfo& info_;
+};
+
+class Registry {
+ public:
+  // Registers T under `name`. Registering the same class again under the same name only
+  // hands back a builder that changes nothing, so a registration function may run twice.
+  template <class T>
+  TypeBuilder<T> add(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>, "a registered class derives from fl::Component");
+    if (const TypeInfo* known = find(name)) {
+      if (known->cpp_type != typeid(T)) throw std::logic_error("two classes registered as " + name);
+      scratch_.push_back(std::make_unique<TypeInfo>());
+      return TypeBuilder<T>(*scratch_.back());
+    }
+    TypeInfo& info = *types_.emplace_back(std::make_unique<TypeInfo>());
+    info.name = std::move(name);
+    info.cpp_type = typeid(T);
+    info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    if constexpr (requires(T& t) { t.on_create(); }) info.on_create = [](Component& c) { static_cast<T&>(c).on_create(); };
+    if constexpr (requires(T& t) { t.on_start(); }) info.on_start = [](Component& c) { static_cast<T&>(c).on_start(); };
+    if constexpr (requires(T& t) { t.on_frame(); }) info.on_frame = [](Component& c) { static_cast<T&>(c).on_frame(); };
+    if constexpr (requires(T& t) { t.on_fixed_step(); }) {
+      info.on_fixed_step = [](Component& c) { static_cast<T&>(c).on_fixed_step(); };
+    }
+    if constexpr (requires(T& t) { t.on_focus(true); }) {
+      info.on_focus = [](Component& c, bool focus) { static_cast<T&>(c).on_focus(focus); };
+    }
+    TypeSlot<T>::info = &info;
+    return TypeBuilder<T>(info);
+  }
+
+  const TypeInfo* find(std::string_view name) const;
+  const std::deque<std::unique_ptr<TypeInfo>>& types() const { return types_; }
+
+ private:
+  std::deque<std::unique_ptr<TypeInfo>> types_;
+  std::deque<std::unique_ptr<TypeInfo>> scratch_;
+};
+
+// The one registry of the process.
+Registry& registry();
+
+}  // namespace fl

@@ -1,0 +1,32 @@
+#pragma once
+// A button: its own pressable flag, and the operations a press calls, in order.
+
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace fl {
+
+struct Binding {
+  Ref<Component> target;
+  const OperationInfo* operation;
+};
+
+class Button : public Component {
+ public:
+  bool pressable = true;
+
+  void set_pressable(bool p) { pressable = p; }
+  // The own flag, unless an enclosing interaction group (on this object or above) is off.
+  bool effectively_pressable() const;
+
+  void add_binding(Ref<Component> target, const OperationInfo& operation);
+  const std::vector<Binding>& bindings() const { return bindings_; }
+
+ private:
+  std::vector<Binding> bindings_;
+};
+
+}  // namespace fl
