@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine_fixture.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/interaction_group.hpp"
+
+namespace fl::test {
+namespace {
+
+// Shows one object, then uses a reference that may be missing, then shows another.
+class HalfStep : public Component {
+ public:
+  Ref<Object> first;
+  Ref<Object> missing;
+  Ref<Object> last;
+  static inline Ref<HalfStep> instance{"instance"};
+
+  void on_create() { instance = self<HalfStep>(); }
+  void on_frame() {
+    first->show();
+    missing->show();
+    last->show();
+  }
+  void Ping() { calls().push_back("ping"); }
+};
+
+struct References : ::testing::Test, EngineFixture {
+  Object* first = nullptr;
+  Object* last = nullptr;
+  Object* missing = nullptr;
+  HalfStep* step = nullptr;
+
+  References() {
+    registry().add<HalfStep>("HalfStep").field("first", &HalfStep::first).field("missing", &HalfStep::missing)
+        .field("last", &HalfStep::last);
+    auto scene = std::make_unique<Scene>("refs", 0);
+    Object& holder = scene->add_object("Holder", nullptr, true);
+    first = &scene->add_object("First", nullptr, false);
+    last = &scene->add_object("Last", nullptr, false);
+    missing = &scene->add_object("Missing", nullptr, false);
+    step = &add<HalfStep>(holder);
+    step->first = first->ref();
+    step->last = last->ref();
+    engine.adopt_scene(std::move(scene));
+  }
+};
+
+TEST_F(References, AMissingReferenceEndsTheStepKeepingWhatItDidAndTheNextCallRunsAgain) {
+  frame();
+  EXPECT_TRUE(first->active_self()) << "the effect before the error stays";
+  EXPECT_FALSE(last->active_self()) << "the step ended at the error";
+  ASSERT_EQ(log.lines().size(), 1U);
+  EXPECT_EQ(log.lines()[0], "missing reference in HalfStep on Holder: missing is not set");
+
+  first->hide();
+  step->missing = missing->ref();
+  frame();
+  EXPECT_TRUE(first->active_self()) << "the next frame call runs from its start";
+  EXPECT_TRUE(last->active_self());
+  EXPECT_EQ(log.lines().size(), 1U);
+}
+
+TEST_F(References, LiveInstanceOutlivesItsSceneAsAMissingReference) {
+  ASSERT_EQ(&HalfStep::instance.get(), step);
+  engine.adopt_scene(std::make_unique<Scene>("next", 1));
+  EXPECT_FALSE(HalfStep::instance.alive());
+  try {
+    HalfStep::instance->Ping();
+    FAIL() << "a destroyed instance must not be followed";
+  } catch (const MissingReference& e) {
+    EXPECT_STREQ(e.name(), "instance");
+    EXPECT_EQ(e.why(), Missing::destroyed);
+  }
+  EXPECT_FALSE(step == nullptr);  // only the handle was used, never the pointer
+}
+
+TEST_F(References, ReferencesIntoAReplacedSceneAreMissing) {
+  Ref<Object> kept = first->ref("kept");
+  engine.adopt_scene(std::make_unique<Scene>("next", 1));
+  EXPECT_THROW(kept->show(), MissingReference);
+}
+
+TEST(Buttons, PressCallsBindingsInOrderOnlyWhenActiveAndEffectivelyPressable) {
+  EngineFixture f;
+  auto scene = std::make_unique<Scene>("ui", 0);
+  Object& group_object = scene->add_object("Panel", nullptr, true);
+  auto& group = f.add<InteractionGroup>(group_object);
+  Object& button_object = scene->add_object("Go", &group_object, true);
+  auto& button = f.add<Button>(button_object);
+  Object& a = scene->add_object("A", nullptr, true);
+  Object& b = scene->add_object("B", nullptr, true);
+  auto& probe_a = f.add<Probe>(a);
+  auto& probe_b = f.add<Probe>(b);
+  const TypeInfo& probe = TypeSlot<Probe>::get();
+  button.add_binding(probe_b.self<Component>(), *probe.find_operation("Poke"));
+  button.add_binding(probe_a.self<Component>(), *probe.find_operation("Poke"));
+  f.engine.adopt_scene(std::move(scene));
+  calls().clear();
+
+  EXPECT_EQ(f.engine.press(button_object), PressResult::pressed);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"B.poke", "A.poke"}));
+
+  calls().clear();
+  group.interactable = false;
+  EXPECT_FALSE(button.effectively_pressable());
+  EXPECT_TRUE(button.pressable);
+  EXPECT_EQ(f.engine.press(button_object), PressResult::not_pressable);
+  group.interactable = true;
+  button.set_pressable(false);
+  EXPECT_EQ(f.engine.press(button_object), PressResult::not_pressable);
+  button.set_pressable(true);
+  group_object.hide();
+  EXPECT_EQ(f.engine.press(button_object), PressResult::inactive);
+  EXPECT_EQ(f.engine.press(a), PressResult::no_button);
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST(Buttons, AMissingReferenceInOneBindingLeavesTheNextBindingRunning) {
+  EngineFixture f;
+  auto scene = std::make_unique<Scene>("ui", 0);
+  Object& button_object = scene->add_object("Go", nullptr, true);
+  auto& button = f.add<Button>(button_object);
+  auto& inert = f.add<Inert>(scene->add_object("I", nullptr, true));  // its target is never set
+  auto& probe = f.add<Probe>(scene->add_object("P", nullptr, true));
+  button.add_binding(inert.self<Component>(), *TypeSlot<Inert>::get().find_operation("Touch"));
+  button.add_binding(probe.self<Component>(), *TypeSlot<Probe>::get().find_operation("Poke"));
+  f.engine.adopt_scene(std::move(scene));
+  calls().clear();
+  f.engine.press(button_object);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"P.poke"}));
+  EXPECT_EQ(f.log.count("missing reference in Inert on I: target is not set"), 1U);
+}
+
+}  // namespace
+}  // namespace fl::test
