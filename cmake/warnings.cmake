@@ -2,6 +2,10 @@
 function(fightlayer_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
     -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  # g++ 12 reports std::string concatenation at -O2 and above as overlapping memcpy: a known false positive.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(FIGHTLAYER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,5 +1,8 @@
 #include "game/register_all.hpp"
 
+#include "ads/register.hpp"
+#include "economy/register.hpp"
+#include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -8,6 +11,9 @@ namespace fl {
 void register_all_components() {
   Registry& r = registry();
   register_engine_components(r);
+  register_economy(r);
+  register_level_panel(r);
+  register_ads(r);
 }
 
 }  // namespace fl

@@ -4,8 +4,8 @@
 
 namespace fl {
 
-void SoundSource::play_once(const ClipRef& clip) {
-  const Clip& c = clip.get();
+void SoundSource::play_once(const ClipRef& sound) {
+  const Clip& c = sound.get();
   engine().audio().record({c.name, object().path(), engine().frame_count()});
 }
 

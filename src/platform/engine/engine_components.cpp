@@ -12,7 +12,7 @@ void register_engine_components(Registry& registry) {
   registry.add<Button>("Button").field("pressable", &Button::pressable);
   registry.add<Label>("Label").field("text", &Label::text);
   registry.add<InteractionGroup>("InteractionGroup").field("interactable", &InteractionGroup::interactable);
-  registry.add<SoundSource>("SoundSource");
+  registry.add<SoundSource>("SoundSource").field("clip", &SoundSource::clip).operation("Play", &SoundSource::Play);
 }
 
 }  // namespace fl

@@ -54,6 +54,9 @@ class RefBase {
   const char* name() const { return name_; }
   void set_name(const char* name) { name_ = name; }
   void bind(std::shared_ptr<Anchor> anchor) { anchor_ = std::move(anchor); }
+  // The target as its owner stored it (Object* or Component*, by the field's kind), or nullptr:
+  // for code that reads fields through the registry without knowing their C++ type.
+  void* raw_target() const noexcept { return alive() ? anchor_->target : nullptr; }
 
  protected:
   void* target_or_throw() const {

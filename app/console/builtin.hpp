@@ -1,0 +1,11 @@
+#pragma once
+// The console's own commands, added by the Console itself before any module's.
+
+#include "console/console.hpp"
+
+namespace fl::console {
+
+void add_engine_commands(Console& console);    // frames, press, call, show, get, set, clock, ...
+void add_builtin_expectations(Console& console);  // expect label, active, field, ...
+
+}  // namespace fl::console

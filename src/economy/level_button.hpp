@@ -1,0 +1,16 @@
+#pragma once
+// The per-frame rule for a level's button in the purchase component, shared by
+// all 13 purchase classes: pressable while the level's token copy is below the
+// level's threshold, whatever the coin balance.
+
+#include <cstdint>
+
+#include "platform/engine/ref.hpp"
+
+namespace fl {
+
+class Object;
+
+void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold);
+
+}  // namespace fl

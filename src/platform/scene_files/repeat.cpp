@@ -1,0 +1,231 @@
+#include "platform/scene_files/repeat.hpp"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene_files/scene_error.hpp"
+
+namespace fl {
+
+namespace {
+
+constexpr std::int64_t kMaxRangeLength = 10'000;
+constexpr std::int64_t kRangeBound = 1'000'000'000;
+constexpr std::size_t kMaxCombinations = 100'000;  // of one block
+
+struct Variable {
+  std::string name;
+  Json value;
+};
+using Env = std::vector<Variable>;
+
+bool identifier_char(char c, bool first) {
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  return letter || (!first && c >= '0' && c <= '9');
+}
+
+bool is_identifier(std::string_view s) {
+  if (s.empty()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!identifier_char(s[i], i == 0)) return false;
+  }
+  return true;
+}
+
+const Json* lookup(const Env& env, std::string_view name) {
+  for (auto it = env.rbegin(); it != env.rend(); ++it) {
+    if (it->name == name) return &it->value;
+  }
+  return nullptr;
+}
+
+std::string as_text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+
+class Expander {
+ public:
+  Expander(std::string_view file, std::size_t max_values)
+      : prefix_(std::string(file) + ": repeat block: "), max_values_(max_values) {}
+
+  Json expand(const Json& node, Env& env) {
+    count();
+    if (node.is_string()) return env.empty() ? node : substitute(node.get_ref<const std::string&>(), env);
+    if (node.is_object()) {
+      Json out = Json::object();
+      for (const auto& [key, value] : node.items()) {
+        std::string k = env.empty() ? key : as_text(substitute(key, env, false));
+        if (out.contains(k)) fail("the key \"" + k + "\" comes out twice");
+        out[k] = expand(value, env);
+      }
+      return out;
+    }
+    if (node.is_array()) {
+      Json out = Json::array();
+      for (const Json& element : node) {
+        if (element.is_object() && element.contains("repeat")) {
+          expand_block(element, env, out);
+        } else {
+          out.push_back(expand(element, env));
+        }
+      }
+      return out;
+    }
+    return node;
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what) const { throw SceneError(prefix_ + what); }
+
+  void count() {
+    if (++produced_ > max_values_) fail("expands to more than " + std::to_string(max_values_) + " values");
+  }
+
+  // Text with its placeholders replaced; `whole` lets "{N}" alone keep the value's own kind.
+  Json substitute(const std::string& text, const Env& env, bool whole = true) const {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const std::size_t open = text.find('{', i);
+      if (open == std::string::npos) break;
+      const std::size_t close = text.find('}', open + 1);
+      if (close == std::string::npos) break;
+      const std::string_view name(text.data() + open + 1, close - open - 1);
+      if (!is_identifier(name)) {
+        out.append(text, i, open + 1 - i);
+        i = open + 1;
+        continue;
+      }
+      const Json* value = lookup(env, name);
+      if (value == nullptr) fail("\"" + text + "\" uses {" + std::string(name) + "}, which no repeat block around it binds");
+      if (whole && open == 0 && close == text.size() - 1) return *value;
+      out.append(text, i, open - i);
+      out += as_text(*value);
+      i = close + 1;
+    }
+    out.append(text, i, std::string::npos);
+    return out;
+  }
+
+  void expand_block(const Json& block, Env& env, Json& out) {
+    for (const auto& [key, value] : block.items()) {
+      if (key != "repeat" && key != "each" && key != "comment") fail("unknown key \"" + key + "\"");
+    }
+    if (!block.contains("each")) fail("\"each\" is missing");
+    const Json vars = expand(block.at("repeat"), env);
+    std::vector<Env> rows = combinations(vars, env);
+    const Json& each = block.at("each");
+    const Json items = each.is_array() ? each : Json::array({each});
+    for (Env& row : rows) {
+      const std::size_t mark = env.size();
+      for (Variable& v : row) env.push_back(std::move(v));
+      for (const Json& item : items) {
+        if (item.is_object() && item.contains("repeat")) {
+          expand_block(item, env, out);
+        } else {
+          out.push_back(expand(item, env));
+        }
+      }
+      env.resize(mark);
+    }
+  }
+
+  void check_name(const std::string& name, const Env& env, const Env& row) const {
+    if (!is_identifier(name)) fail("\"" + name + "\" is not a variable name (letters, digits, _)");
+    if (lookup(env, name) != nullptr || lookup(row, name) != nullptr) fail("the variable " + name + " is bound twice");
+  }
+
+  static bool scalar(const Json& v) { return v.is_string() || v.is_number() || v.is_boolean(); }
+
+  std::int64_t range_bound(const std::string& name, const Json& v) const {
+    bool small = false;
+    if (v.is_number_unsigned()) {
+      small = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kRangeBound);
+    } else if (v.is_number_integer()) {
+      const auto x = v.get<std::int64_t>();
+      small = x >= -kRangeBound && x <= kRangeBound;
+    }
+    if (!small) fail("the range of " + name + " needs integers within +-" + std::to_string(kRangeBound));
+    return v.get<std::int64_t>();
+  }
+
+  std::vector<Json> values_of(const std::string& name, const Json& spec) const {
+    std::vector<Json> values;
+    if (spec.is_array()) {
+      for (const Json& v : spec) {
+        if (!scalar(v)) fail("the values of " + name + " must be texts, numbers or bools");
+        values.push_back(v);
+      }
+      return values;
+    }
+    if (spec.is_object() && spec.size() == 2 && spec.contains("from") && spec.contains("to")) {
+      const Json& from = spec.at("from");
+      const Json& to = spec.at("to");
+      const std::int64_t a = range_bound(name, from);
+      const std::int64_t b = range_bound(name, to);
+      if (b < a - 1 || b - a >= kMaxRangeLength) fail("the range of " + name + " is not from a low to a high integer");
+      for (std::int64_t v = a; v <= b; ++v) values.emplace_back(v);
+      return values;
+    }
+    fail("the values of " + name + " are a list or {\"from\": A, \"to\": B}");
+  }
+
+  std::vector<Env> combinations(const Json& vars, const Env& env) {
+    std::vector<Env> rows;
+    if (vars.is_array()) {
+      for (const Json& row : vars) {
+        if (!row.is_object() || row.empty()) fail("each row of a repeat list binds variables: {\"N\": 1, ...}");
+        Env bound;
+        for (const auto& [name, value] : row.items()) {
+          check_name(name, env, bound);
+          if (!scalar(value)) fail("the value of " + name + " must be a text, a number or a bool");
+          bound.push_back({name, value});
+        }
+        if (!rows.empty() && !same_names(rows.front(), bound)) fail("every row must bind the same variables");
+        rows.push_back(std::move(bound));
+      }
+      return rows;
+    }
+    if (!vars.is_object() || vars.empty()) fail("\"repeat\" binds variables: {\"F\": [...]} or a list of rows");
+    rows.emplace_back();
+    Env names;
+    for (const auto& [name, spec] : vars.items()) {
+      check_name(name, env, names);
+      names.push_back({name, nullptr});
+      const std::vector<Json> values = values_of(name, spec);
+      std::vector<Env> next;
+      if (rows.size() * values.size() > kMaxCombinations) fail("has too many combinations");
+      for (const Env& row : rows) {
+        for (const Json& v : values) {
+          Env longer = row;
+          longer.push_back({name, v});
+          next.push_back(std::move(longer));
+        }
+      }
+      rows = std::move(next);
+    }
+    return rows;
+  }
+
+  static bool same_names(const Env& a, const Env& b) {
+    if (a.size() != b.size()) return false;
+    for (const Variable& v : a) {
+      if (lookup(b, v.name) == nullptr) return false;
+    }
+    return true;
+  }
+
+  std::string prefix_;
+  std::size_t max_values_;
+  std::size_t produced_ = 0;
+};
+
+}  // namespace
+
+Json expand_repeats(const Json& document, std::string_view file, std::size_t max_values) {
+  Expander expander(file, max_values);
+  Env env;
+  return expander.expand(document, env);
+}
+
+}  // namespace fl

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "economy/balance.hpp"
+#include "economy/count.hpp"
+#include "economy/fwd.hpp"
+#include "economy/game_fixture.hpp"
+
+namespace fl::test {
+namespace {
+
+// A counter of fighter CH2 whose scene shows every price-step button and "scene" as the step.
+template <Level N>
+struct CounterRig {
+  using Counter = Count<Fighter::CH2, N>;
+  Counter* counter = nullptr;
+  std::vector<Object*> buttons;  // [k - 1]: price step k
+  Label* cash = nullptr;
+  Label* step = nullptr;
+
+  explicit CounterRig(GameFixture& f) {
+    Object& root = f.object("Counter");
+    counter = &f.add<Counter>(root);
+    buttons.resize(static_cast<std::size_t>(Counter::kSteps));
+    for (int k = Counter::kSteps; k >= 1; --k) {
+      Object& b = f.object("Button_Level" + std::to_string(N) + "_" + std::to_string(k), &root, true);
+      buttons[static_cast<std::size_t>(k - 1)] = &b;
+      counter->button(k) = b.ref();
+    }
+    cash = &f.label("CashDisplay", &root, "-");
+    step = &f.label("Count_AD_Show", &root, "scene");
+    counter->CashDisplay = ref_to(*cash);
+    counter->Count_AD_Show = ref_to(*step);
+  }
+
+  // The price steps whose buttons are shown, highest first: "5 4 3 2 1".
+  std::string shown() const {
+    std::string s;
+    for (int k = Counter::kSteps; k >= 1; --k) {
+      if (!buttons[static_cast<std::size_t>(k - 1)]->active_self()) continue;
+      if (!s.empty()) s += ' ';
+      s += std::to_string(k);
+    }
+    return s;
+  }
+};
+
+struct CountCase {
+  Level level;
+  std::int32_t stored;
+  std::string step;   // Count_AD_Show after the first frame
+  std::string shown;  // the price steps shown
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "level " << c.level << ", count " << c.stored; }
+
+class Counter : public ::testing::TestWithParam<CountCase> {};
+
+template <Level N>
+void check_count_case(const CountCase& c) {
+  GameFixture f;
+  CounterRig<N> rig(f);
+  f.settings.set_int(LevelKeys<Fighter::CH2, N>::token_count, c.stored);
+  f.enter();
+  f.frame();
+  EXPECT_EQ((Count<Fighter::CH2, N>::TotalCash), c.stored);
+  EXPECT_EQ(rig.counter->cashValue, c.stored);
+  EXPECT_EQ(rig.cash->text, std::to_string(c.stored));
+  EXPECT_EQ(rig.step->text, c.step);
+  EXPECT_EQ(rig.shown(), c.shown);
+}
+
+TEST_P(Counter, LoadsItsCountAndOffersThePriceStepItAllows) {
+  const CountCase& c = GetParam();
+  switch (c.level) {
+    case 1:
+      check_count_case<1>(c);
+      break;
+    case 2:
+      check_count_case<2>(c);
+      break;
+    default:
+      check_count_case<3>(c);
+      break;
+  }
+}
+
+const std::string kAll5 = "5 4 3 2 1";
+const std::string kAll10 = "10 9 8 7 6 5 4 3 2 1";
+const std::string kAll15 = "15 14 13 12 11 10 9 8 7 6 5 4 3 2 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Mapping, Counter,
+    ::testing::Values(CountCase{1, 0, "5", "5"}, CountCase{1, 1, "4", "4"}, CountCase{1, 3, "2", "2"},
+                      CountCase{1, 4, "1", "1"}, CountCase{2, 0, "10", "10"}, CountCase{2, 8, "2", "2"},
+                      CountCase{2, 9, "1", "1"}, CountCase{3, 0, "15", "15"}, CountCase{3, 13, "2", "2"},
+                      CountCase{3, 14, "1", "1"},
+                      // Outside 0..S-1 the count is shown and the offer keeps what the scene gave it.
+                      CountCase{1, 5, "scene", kAll5}, CountCase{1, 7, "scene", kAll5},
+                      CountCase{1, -1, "scene", kAll5}, CountCase{2, 10, "scene", kAll10},
+                      CountCase{3, 15, "scene", kAll15}),
+    [](const auto& test_case) {
+      const std::int32_t n = test_case.param.stored;
+      return "level" + std::to_string(test_case.param.level) + "_" + (n < 0 ? "minus" + std::to_string(-n) : std::to_string(n));
+    });
+
+TEST(Counter, FollowsTheCountOnTheNextFrame) {
+  GameFixture f;
+  CounterRig<1> rig(f);
+  f.settings.set_int("SavedCashCH2Lv1AD", 2);
+  f.enter();
+  f.frame();
+  ASSERT_EQ(rig.shown(), "3");
+
+  change_balance(f.settings, Count_CH2_Level1::balance(), 1);
+  EXPECT_EQ(rig.cash->text, "2") << "nothing shows before the next frame";
+  f.frame();
+  EXPECT_EQ(rig.cash->text, "3");
+  EXPECT_EQ(rig.step->text, "2");
+  EXPECT_EQ(rig.shown(), "2");
+
+  // A token purchase in one step: 3 -> 4 -> 1.
+  change_balance(f.settings, Count_CH2_Level1::balance(), 1);
+  change_balance(f.settings, Count_CH2_Level1::balance(), -3);
+  f.frame();
+  EXPECT_EQ(rig.cash->text, "1");
+  EXPECT_EQ(rig.step->text, "4");
+  EXPECT_EQ(rig.shown(), "4");
+
+  // Out of range after an offer: the last offer stays.
+  Count_CH2_Level1::TotalCash = 9;
+  f.frame();
+  EXPECT_EQ(rig.cash->text, "9");
+  EXPECT_EQ(rig.step->text, "4");
+  EXPECT_EQ(rig.shown(), "4");
+}
+
+TEST(Counter, RegisteredUnderItsExactNames) {
+  GameFixture f;
+  const TypeInfo* type = registry().find("Count_CH10_Level3");
+  ASSERT_NE(type, nullptr);
+  std::vector<std::string> fields;
+  for (const FieldInfo& field : type->fields) fields.push_back(field.name);
+  std::vector<std::string> expected{"cashValue_CH10Lv3", "TotalCash"};
+  for (int k = 15; k >= 1; --k) expected.push_back("Button_Level3_" + std::to_string(k));
+  expected.insert(expected.end(), {"CashDisplay", "Count_AD_Show"});
+  EXPECT_EQ(fields, expected);
+  EXPECT_TRUE(type->find_field("TotalCash")->is_static);
+  EXPECT_TRUE(type->operations.empty());
+
+  // The named fields reach the right members.
+  auto scene = std::make_unique<Scene>("s", 0);
+  auto& counter = static_cast<Count_CH10_Level3&>(scene->add_object("C", nullptr, true).add_component(*type));
+  EXPECT_EQ(type->find_field("Button_Level3_4")->access(counter), static_cast<RefBase*>(&counter.button(4)));
+  EXPECT_EQ(type->find_field("cashValue_CH10Lv3")->access(counter), &counter.cashValue);
+  EXPECT_EQ(type->find_field("TotalCash")->access(counter), &Count_CH10_Level3::TotalCash);
+  EXPECT_EQ(std::string(counter.button(4).name()), "Button_Level3_4") << "errors name the field";
+
+  int counters = 0;
+  for (Fighter fighter : kFighters) {
+    for (Level n : kLevels) {
+      counters += registry().find("Count_" + std::string(tag(fighter)) + "_Level" + std::to_string(n)) != nullptr;
+    }
+  }
+  EXPECT_EQ(counters, 39);
+}
+
+}  // namespace
+}  // namespace fl::test

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene_files/json_text.hpp"
+#include "platform/scene_files/repeat.hpp"
+#include "platform/scene_files/scene_error.hpp"
+#include "platform/scene_files/scene_loader.hpp"
+#include "platform/scene_files/scene_types.hpp"
+
+namespace fl::scene_test {
+namespace {
+
+constexpr const char* kRepeated = R"({"objects": [
+  {"path": "Shop"},
+  {"repeat": {"F": ["CH1", "Boss1"]}, "each": [
+    {"path": "Shop/{F}", "components": [{"type": "Panel_{F}", "fields": {"Max_Level": "Shop/{F}/Max"}}]},
+    {"path": "Shop/{F}/Max", "active": false},
+    {"repeat": [{"N": 1, "S": 2}, {"N": 2, "S": 3}], "each": [
+      {"path": "Shop/{F}/Lv{N}", "components": [{"type": "Tally_{F}_Level{N}", "fields": [
+        {"cashValue_{F}Lv{N}": "{S}"},
+        {"repeat": {"k": {"from": 1, "to": "{S}"}}, "each": {"Button_Level{N}_{k}": "Shop/{F}/Lv{N}/Step{k}"}}
+      ]}]},
+      {"repeat": {"k": {"from": 1, "to": "{S}"}}, "each": {"path": "Shop/{F}/Lv{N}/Step{k}"}}
+    ]}
+  ]}
+]})";
+
+constexpr const char* kWrittenOut = R"({"objects": [
+  {"path": "Shop"},
+  {"path": "Shop/CH1", "components": [{"type": "Panel_CH1", "fields": {"Max_Level": "Shop/CH1/Max"}}]},
+  {"path": "Shop/CH1/Max", "active": false},
+  {"path": "Shop/CH1/Lv1", "components": [{"type": "Tally_CH1_Level1", "fields": [
+    {"cashValue_CH1Lv1": 2},
+    {"Button_Level1_1": "Shop/CH1/Lv1/Step1"}, {"Button_Level1_2": "Shop/CH1/Lv1/Step2"}
+  ]}]},
+  {"path": "Shop/CH1/Lv1/Step1"}, {"path": "Shop/CH1/Lv1/Step2"},
+  {"path": "Shop/CH1/Lv2", "components": [{"type": "Tally_CH1_Level2", "fields": [
+    {"cashValue_CH1Lv2": 3},
+    {"Button_Level2_1": "Shop/CH1/Lv2/Step1"}, {"Button_Level2_2": "Shop/CH1/Lv2/Step2"},
+    {"Button_Level2_3": "Shop/CH1/Lv2/Step3"}
+  ]}]},
+  {"path": "Shop/CH1/Lv2/Step1"}, {"path": "Shop/CH1/Lv2/Step2"}, {"path": "Shop/CH1/Lv2/Step3"},
+  {"path": "Shop/Boss1", "components": [{"type": "Panel_Boss1", "fields": {"Max_Level": "Shop/Boss1/Max"}}]},
+  {"path": "Shop/Boss1/Max", "active": false},
+  {"path": "Shop/Boss1/Lv1", "components": [{"type": "Tally_Boss1_Level1", "fields": [
+    {"cashValue_Boss1Lv1": 2},
+    {"Button_Level1_1": "Shop/Boss1/Lv1/Step1"}, {"Button_Level1_2": "Shop/Boss1/Lv1/Step2"}
+  ]}]},
+  {"path": "Shop/Boss1/Lv1/Step1"}, {"path": "Shop/Boss1/Lv1/Step2"},
+  {"path": "Shop/Boss1/Lv2", "components": [{"type": "Tally_Boss1_Level2", "fields": [
+    {"cashValue_Boss1Lv2": 3},
+    {"Button_Level2_1": "Shop/Boss1/Lv2/Step1"}, {"Button_Level2_2": "Shop/Boss1/Lv2/Step2"},
+    {"Button_Level2_3": "Shop/Boss1/Lv2/Step3"}
+  ]}]},
+  {"path": "Shop/Boss1/Lv2/Step1"}, {"path": "Shop/Boss1/Lv2/Step2"}, {"path": "Shop/Boss1/Lv2/Step3"}
+]})";
+
+struct RepeatTest : ::testing::Test {
+  void SetUp() override { register_scene_types(); }
+};
+
+TEST_F(RepeatTest, ARepeatBlockEqualsItsExpansion) {
+  EXPECT_EQ(expand_repeats(parse_json_text(kRepeated, "r.json"), "r.json"), parse_json_text(kWrittenOut, "w.json"));
+  const auto repeated = load_scene(kRepeated, "r.json", "Shop", 0);
+  const auto written = load_scene(kWrittenOut, "w.json", "Shop", 0);
+  EXPECT_EQ(dump(*repeated), dump(*written));
+  EXPECT_NE(dump(*repeated).find("Button_Level2_3 = Shop/Boss1/Lv2/Step3"), std::string::npos);
+}
+
+TEST_F(RepeatTest, PlaceholdersInsideTextAndLiteralBraces) {
+  const Json doc = parse_json_text(R"([{"repeat": {"N": [3]}, "each": ["Lv{N}x", "{N}", "{ N }", "{}", "a{N}{N}"]}])", "t");
+  EXPECT_EQ(expand_repeats(doc, "t"), Json::parse(R"(["Lv3x", 3, "{ N }", "{}", "a33"])"));
+  // Outside any block a text stands as written.
+  const Json plain = parse_json_text(R"(["{N}"])", "t");
+  EXPECT_EQ(expand_repeats(plain, "t"), plain);
+}
+
+TEST_F(RepeatTest, BrokenBlocksAreNamed) {
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {R"([{"repeat": {"N": [1]}, "each": ["{M}"]}])", "\"{M}\" uses {M}, which no repeat block around it binds"},
+      {R"([{"repeat": {"N": [1]}, "each": [{"repeat": {"N": [2]}, "each": []}]}])", "the variable N is bound twice"},
+      {R"([{"repeat": {"N": [1]}}])", "\"each\" is missing"},
+      {R"([{"repeat": {"N": [1]}, "each": [], "times": 2}])", "unknown key \"times\""},
+      {R"([{"repeat": {"N": [[1]]}, "each": []}])", "the values of N must be texts, numbers or bools"},
+      {R"([{"repeat": {"N": {"from": 3, "to": 1}}, "each": []}])", "the range of N is not from a low to a high"},
+      {R"([{"repeat": {"N": {"from": 0, "to": 20000}}, "each": []}])", "the range of N is not from a low to a high"},
+      {R"([{"repeat": {"N": {"from": "a", "to": 2}}, "each": []}])", "the range of N needs integers"},
+      {R"([{"repeat": {"N": {"from": -9223372036854775808, "to": 2}}, "each": []}])", "the range of N needs integers"},
+      {R"([{"repeat": [{"N": 1}, {"M": 2}], "each": []}])", "every row must bind the same variables"},
+      {R"([{"repeat": {"2x": [1]}, "each": []}])", "\"2x\" is not a variable name"},
+      {R"([{"repeat": {}, "each": []}])", "\"repeat\" binds variables"},
+      {R"([{"repeat": {"a": {"from": 1, "to": 1000}, "b": {"from": 1, "to": 1000}}, "each": []}])",
+       "has too many combinations"},
+      {R"([{"repeat": {"a": {"from": 1, "to": 100}}, "each": [{"repeat": {"b": {"from": 1, "to": 100}}, "each": [1]}]}])",
+       "expands to more than 1000 values"},
+      {R"([{"repeat": {"N": ["a"]}, "each": [{"k{N}": 1, "ka": 2}]}])", "the key \"ka\" comes out twice"},
+  };
+  for (const Case& c : cases) {
+    std::string message = "(expanded)";
+    try {
+      expand_repeats(parse_json_text(c.text, "t.json"), "t.json", 1000);
+    } catch (const SceneError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message.rfind("t.json: repeat block: ", 0), 0U) << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << c.text << "\n" << message;
+  }
+}
+
+}  // namespace
+}  // namespace fl::scene_test

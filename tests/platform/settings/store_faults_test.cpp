@@ -1,0 +1,93 @@
+// A write the disk does not take is never taken for stored: the value stays in
+// memory, the log says which key failed, and the next write stores it.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/engine/log.hpp"
+#include "platform/settings/fault_injection.hpp"
+#include "platform/settings/sqlite_settings.hpp"
+#include "platform/settings/store_files.hpp"
+
+namespace fl {
+namespace {
+
+using fault_injection::Fault;
+using fault_injection::ScopedFault;
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class FailingDisk : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  void SetUp() override { fault_injection::install(); }
+  test::TempDir dir_;
+  Log log_;
+};
+
+TEST_P(FailingDisk, AFailedWriteIsLoggedKeptAndStoredWithTheNextWrite) {
+  auto store = SqliteSettings::open(dir_ / "save.db", &log_);
+  store->set_int("SavedCash", 100);
+  {
+    ScopedFault fault(GetParam().fault);
+    store->set_int("SavedCash", 250);
+    store->set_text("LastButtonOpen", "12/27/2024 14:06:00");
+  }
+  EXPECT_EQ(store->get_int("SavedCash"), 250);
+  EXPECT_EQ(store->unsaved_count(), 2U);
+  ASSERT_EQ(log_.lines().size(), 2U);
+  EXPECT_NE(log_.lines()[0].find("\"SavedCash\""), std::string::npos) << log_.lines()[0];
+  EXPECT_NE(log_.lines()[1].find("\"LastButtonOpen\""), std::string::npos) << log_.lines()[1];
+  for (const auto& line : log_.lines()) {
+    EXPECT_EQ(line.find("250"), std::string::npos) << "a value in the log: " << line;
+    EXPECT_EQ(line.find("14:06"), std::string::npos) << "a value in the log: " << line;
+  }
+
+  store->set_int("level", 3);
+  EXPECT_EQ(store->unsaved_count(), 0U);
+  EXPECT_EQ(log_.lines().size(), 2U);
+  store.reset();
+
+  auto reopened = SqliteSettings::open(dir_ / "save.db");
+  EXPECT_EQ(reopened->get_int("SavedCash"), 250);
+  EXPECT_EQ(reopened->find("LastButtonOpen"), SettingValue(std::string("12/27/2024 14:06:00")));
+  EXPECT_EQ(reopened->get_int("level"), 3);
+}
+
+TEST_P(FailingDisk, AFirstRunThatCannotWriteLeavesNoFileBehind) {
+  {
+    ScopedFault fault(GetParam().fault);
+    EXPECT_THROW(SqliteSettings::open(dir_ / "save.db"), SettingsError);
+  }
+  EXPECT_TRUE(test::snapshot(dir_.path()).empty());
+  SqliteSettings::open(dir_ / "save.db")->set_int("level", 1);
+  EXPECT_EQ(SqliteSettings::open(dir_ / "save.db")->get_int("level"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk,
+                         ::testing::Values(FaultCase{"DiskFull", Fault::disk_full},
+                                           FaultCase{"WriteError", Fault::write_error},
+                                           FaultCase{"SyncError", Fault::sync_error}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(FailingDiskAtClose, UnsavedSettingsAtCloseAreTriedOnceMoreAndReported) {
+  fault_injection::install();
+  test::TempDir dir;
+  Log log;
+  auto store = SqliteSettings::open(dir / "save.db", &log);
+  ScopedFault fault(Fault::disk_full);
+  store->set_int("SavedCash", 7);
+  store.reset();
+  ASSERT_EQ(log.lines().size(), 2U);
+  EXPECT_NE(log.lines()[1].find("1 unsaved settings lost at close"), std::string::npos) << log.lines()[1];
+}
+
+}  // namespace
+}  // namespace fl
