@@ -1,5 +1,6 @@
 // fightlayer: plays the demo game on standard input, or runs a script of console commands.
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-
-#include <CLI/CLI.hpp>
 
 #include "console/console.hpp"
 #include "console/save_location.hpp"
@@ -118,7 +117,8 @@ int main(int argc, char** argv) {
   console::Console console(options);
   try {
     folder = std::make_unique<SceneFolder>(options.scenes);
-    if (folder->scene_count() == 0) throw std::runtime_error(options.scenes.string() + ": the build order lists no scene");
+    if (folder->scene_count() == 0)
+      throw std::runtime_error(options.scenes.string() + ": the build order lists no scene");
     engine.set_scene_source(folder.get());
     console::add_modules(console);
     console.attach(engine, options.sim_clock ? &sim_clock : nullptr);

@@ -34,9 +34,14 @@ int scene_index(Console& c, const Args& a, std::size_t i) {
   return static_cast<int>(index);
 }
 
+// More frames than one command should run: a typo of a few digits, not a plan.
+constexpr std::uint64_t kMaxFrames = 100'000'000;
+
 void frames(Console& c, const Args& a) {
   a.need(1);
-  c.run_frames(a.count(0));
+  const std::uint64_t n = a.count(0);
+  if (n > kMaxFrames) throw Malformed("at most " + std::to_string(kMaxFrames) + " frames at a time");
+  c.run_frames(n);
 }
 
 void step(Console& c, const Args& a) {
@@ -53,7 +58,10 @@ void wait(Console& c, const Args& a) {
   if (c.sim_clock() != nullptr) {
     if (c.frame_step() <= 0.0) throw CommandFailed("with a frame step of 0 no time passes: set a step first");
     // Whole frames that reach S; the small term absorbs S/step landing a hair above a whole number.
-    c.run_frames(static_cast<std::uint64_t>(std::ceil(seconds / c.frame_step() - 1e-9)));
+    const double n = std::ceil(seconds / c.frame_step() - 1e-9);
+    if (n > static_cast<double>(kMaxFrames))
+      throw Malformed("that is more than " + std::to_string(kMaxFrames) + " frames: raise the step");
+    c.run_frames(static_cast<std::uint64_t>(n));
     return;
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -96,8 +104,8 @@ void call(Console& c, const Args& a) {
     std::string names;
     for (const OperationInfo& o : type.operations) names += (names.empty() ? "" : ", ") + o.name;
     for (const RoutineInfo& r : type.routines) names += (names.empty() ? "" : ", ") + r.name;
-    throw CommandFailed("no operation \"" + a[2] + "\" on " + type.name + " (it has: " +
-                        (names.empty() ? "none" : names) + ")");
+    throw CommandFailed("no operation \"" + a[2] + "\" on " + type.name +
+                        " (it has: " + (names.empty() ? "none" : names) + ")");
   }
   if (!ok) c.out() << a[2] << " ended with an error: see the log\n";
 }

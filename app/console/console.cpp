@@ -112,7 +112,8 @@ Console::Outcome Console::execute(std::string_view line, const std::string& wher
     if (words.empty()) return Outcome::ok;
     std::size_t skip = 1;
     if (words[0].text == "expect" && !words[0].quoted) {
-      if (words.size() < 2) throw Malformed("expect what? (" + std::to_string(expectations_.size()) + " kinds: see help)");
+      if (words.size() < 2)
+        throw Malformed("expect what? (" + std::to_string(expectations_.size()) + " kinds: see help)");
       auto it = expectations_.find(words[1].text);
       if (it == expectations_.end()) throw Malformed("no expectation \"" + words[1].text + "\" (see help)");
       entry = &it->second;

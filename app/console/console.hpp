@@ -18,8 +18,9 @@
 // `expect WHAT`). It reports through exceptions: `Malformed` (wrong arguments: the usage is shown,
 // and a script ends with status 2), `CommandFailed` (an unknown path, type, field or operation, or
 // a command that cannot run here: status 2), `ExpectationFailed` (what was found instead: status 1).
-// A handler for something that ran frames or pressed something passes `Redraw::yes`, so that
-// interactive play shows the screen after it. Handlers print with `console.out()`.
+// A command that runs frames or presses something is added with `Redraw::yes`, so that
+// interactive play shows the screen after it. Handlers print with `console.out()`. The hooks
+// and handlers read the command line's choices in `Options` (--probe-url among them).
 
 #include <chrono>
 #include <cstdint>
@@ -49,7 +50,7 @@ struct Options {
   std::filesystem::path scenes;  // the folder of the build order
   std::string probe_url;         // the internet probe's address; empty: the game's own
   bool sim_clock = true;
-  bool script = false;           // commands come from --script, not from a person
+  bool script = false;  // commands come from --script, not from a person
 };
 
 class Malformed : public std::runtime_error {

@@ -84,7 +84,8 @@ void timescale(Console& c, const Args& a) {
 void scene(Console& c, const Args& a) {
   a.need(1);
   const Scene* s = c.engine().scene();
-  const std::string found = s == nullptr ? "no scene" : s->name() + " (build index " + std::to_string(s->build_index()) + ")";
+  const std::string found =
+      s == nullptr ? "no scene" : s->name() + " (build index " + std::to_string(s->build_index()) + ")";
   std::int64_t index = 0;
   bool by_index = true;
   try {

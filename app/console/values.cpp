@@ -1,10 +1,10 @@
 #include "console/values.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-
-#include <fmt/format.h>
 #include <glm/vec2.hpp>
 
 #include "console/console.hpp"

@@ -53,12 +53,14 @@ class Reward : public Component {
   Ref<Object> UI_WatchAD{"UI_WatchAD"};
 
   void on_start() {
-    chestButton = object().get<Button>();
+    chestButton = object().template get<Button>();
     if (!IsChestReady()) chestButton->set_pressable(false);
   }
 
   // No test of the cooldown or of a video already playing: the package decides.
-  void ShowRewardVideo() { ads_package(engine()).show_rewarded_video(VideoCallback::to<&Reward::VideoCpmplete>(*this)); }
+  void ShowRewardVideo() {
+    ads_package(engine()).show_rewarded_video(VideoCallback::to<&Reward::VideoCpmplete>(*this));
+  }
 
   void Show_UI_AD() { UI_WatchAD->show(); }
   void Cancel_UI_AD() { UI_WatchAD->hide(); }

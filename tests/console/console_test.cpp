@@ -1,3 +1,5 @@
+#include "console/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
 #include "console/words.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/scene_files/scene_loader.hpp"
@@ -136,7 +137,8 @@ TEST_F(ConsoleTest, FailuresEndTheScriptWithTheirStatusAndLine) {
       {"get Z Gauge count", 2, "no object at \"Z\""},
       {"load 7", 2, "no scene with build index 7"},
       {"load Three", 2, "no scene \"Three\" in the build order"},
-      {"load Broken", 2, "Broken.json: object \"X\": component Gauge: field \"count\": expected an integer, found a text"},
+      {"load Broken", 2,
+       "Broken.json: object \"X\": component Gauge: field \"count\": expected an integer, found a text"},
       {"frames", 2, "malformed command: frames\n  too few arguments\n  usage: frames N\n"},
       {"frames -1", 2, "is not a whole number"},
       {"bogus 1", 2, "unknown command \"bogus\""},

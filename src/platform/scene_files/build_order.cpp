@@ -42,7 +42,8 @@ BuildOrder parse_build_order(std::string_view text, std::string_view file) {
   std::size_t n = 0;
   for (const Json& entry : list) {
     const std::string at = prefix + "scene " + std::to_string(++n) + ": ";
-    if (!entry.is_object()) throw SceneError(at + "expected {\"index\", \"name\", \"file\"}, found " + json_kind(entry));
+    if (!entry.is_object())
+      throw SceneError(at + "expected {\"index\", \"name\", \"file\"}, found " + json_kind(entry));
     for (const auto& [key, value] : entry.items()) {
       if (key != "index" && key != "name" && key != "file" && key != "comment") {
         throw SceneError(at + "unknown key \"" + key + "\"");
@@ -50,9 +51,10 @@ BuildOrder parse_build_order(std::string_view text, std::string_view file) {
     }
     const Json* index = entry.contains("index") ? &entry.at("index") : nullptr;
     if (index == nullptr || !index->is_number_integer()) throw SceneError(at + "\"index\" must be an integer");
-    const bool in_range = index->is_number_unsigned() ? index->get<std::uint64_t>() < list.size()
-                                                      : index->get<std::int64_t>() >= 0 &&
-                                                            index->get<std::int64_t>() < static_cast<std::int64_t>(list.size());
+    const bool in_range =
+        index->is_number_unsigned()
+            ? index->get<std::uint64_t>() < list.size()
+            : index->get<std::int64_t>() >= 0 && index->get<std::int64_t>() < static_cast<std::int64_t>(list.size());
     if (!in_range) {
       throw SceneError(at + "index " + index->dump() + " is outside 0.." + std::to_string(list.size() - 1) +
                        " (indices run from 0 without gaps)");

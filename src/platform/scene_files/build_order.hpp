@@ -1,7 +1,7 @@
 #pragma once
 // The build order: which scene file has which build index, and its name.
 //
-//   {"scenes": [{"index": 0, "name": "Demo", "file": "demo.json"}]}
+//   {"scenes": [{"index": 0, "name": "Boot", "file": "boot.json"}]}
 //
 // Indices run from 0 without gaps; names are unique; files are relative to the folder
 // of the build order and may not leave it.

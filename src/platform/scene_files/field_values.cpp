@@ -3,9 +3,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-
 #include <glm/vec2.hpp>
+#include <limits>
 
 #include "platform/scene_files/scene_error.hpp"
 
@@ -57,8 +56,8 @@ const Object* object_of(const Place& at, const Json& v, const Scene& scene) {
 
 }  // namespace
 
-void set_field(Component& component, const FieldInfo& field, const Json& value, const Scene& scene,
-               const Place& at, ClipBindings& clips) {
+void set_field(Component& component, const FieldInfo& field, const Json& value, const Scene& scene, const Place& at,
+               ClipBindings& clips) {
   if (field.is_static) at.fail("is a static of the class, which scenes do not set");
   void* slot = field.access(component);
   switch (field.kind) {

@@ -27,7 +27,7 @@ struct Place {
 // Clips are bound last, once the whole scene is known good, so a rejected scene names no clip.
 using ClipBindings = std::vector<std::pair<ClipRef*, std::string>>;
 
-void set_field(Component& component, const FieldInfo& field, const Json& value, const Scene& scene,
-               const Place& at, ClipBindings& clips);
+void set_field(Component& component, const FieldInfo& field, const Json& value, const Scene& scene, const Place& at,
+               ClipBindings& clips);
 
 }  // namespace fl

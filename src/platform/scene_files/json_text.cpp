@@ -54,7 +54,8 @@ Json parse_json_text(std::string_view text, std::string_view file) {
       if (!keys.empty()) keys.pop_back();
     } else if (event == Event::key && !keys.empty()) {
       const auto& key = parsed.get_ref<const std::string&>();
-      if (!keys.back().insert(key).second) throw SceneError(prefix + "the key \"" + key + "\" is given twice in one object");
+      if (!keys.back().insert(key).second)
+        throw SceneError(prefix + "the key \"" + key + "\" is given twice in one object");
     }
     return true;
   };

@@ -3,10 +3,9 @@
 // Beyond JSON itself it refuses a key given twice in one object and nesting deeper than
 // kMaxDepth, so that no later walk over the document can run out of stack.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace fl {
 

@@ -97,7 +97,8 @@ class Expander {
         continue;
       }
       const Json* value = lookup(env, name);
-      if (value == nullptr) fail("\"" + text + "\" uses {" + std::string(name) + "}, which no repeat block around it binds");
+      if (value == nullptr)
+        fail("\"" + text + "\" uses {" + std::string(name) + "}, which no repeat block around it binds");
       if (whole && open == 0 && close == text.size() - 1) return *value;
       out.append(text, i, open - i);
       out += as_text(*value);

@@ -27,7 +27,8 @@ SceneFolder::SceneFolder(std::filesystem::path folder, const Registry& types)
 }
 
 std::string SceneFolder::scene_name(int index) const {
-  if (index < 0 || index >= scene_count()) throw std::out_of_range("no scene with build index " + std::to_string(index));
+  if (index < 0 || index >= scene_count())
+    throw std::out_of_range("no scene with build index " + std::to_string(index));
   return order_.scenes[static_cast<std::size_t>(index)].name;
 }
 

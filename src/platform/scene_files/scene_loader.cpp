@@ -74,7 +74,8 @@ class SceneBuilder {
     only_keys(entry, {"path", "active", "components"}, here);
     bool active = true;
     if (entry.contains("active")) {
-      if (!entry.at("active").is_boolean()) here.fail("\"active\": expected a bool, found " + json_kind(entry.at("active")));
+      if (!entry.at("active").is_boolean())
+        here.fail("\"active\": expected a bool, found " + json_kind(entry.at("active")));
       active = entry.at("active").get<bool>();
     }
     if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) {
@@ -131,7 +132,8 @@ class SceneBuilder {
       auto* button = dynamic_cast<Button*>(p.component);
       if (button == nullptr) at.fail("only a Button has \"bindings\"");
       std::size_t n = 0;
-      for (const Json& b : list_at(*p.entry, "bindings", at)) bind(*button, b, Place{file_, p.object, type.name, "binding " + std::to_string(++n)});
+      for (const Json& b : list_at(*p.entry, "bindings", at))
+        bind(*button, b, Place{file_, p.object, type.name, "binding " + std::to_string(++n)});
     }
   }
 
@@ -163,7 +165,8 @@ class SceneBuilder {
     const TypeInfo* type = types_.find(type_name);
     if (type == nullptr) at.fail("unknown component type \"" + type_name + "\"");
     const OperationInfo* op = type->find_operation(op_name);
-    if (op == nullptr) at.fail("no operation \"" + op_name + "\" on " + type_name + " (it has: " + names_of(type->operations) + ")");
+    if (op == nullptr)
+      at.fail("no operation \"" + op_name + "\" on " + type_name + " (it has: " + names_of(type->operations) + ")");
     Component* component = target->find_component(*type);
     if (component == nullptr) at.fail("no " + type_name + " on \"" + path + "\"");
     Ref<Component> ref;

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <limits>
 #include <utility>
 
 #include "platform/engine/log.hpp"

@@ -1,3 +1,5 @@
+#include "platform/scene_files/build_order.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,11 +9,10 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
-#include "platform/scene_files/build_order.hpp"
 #include "platform/scene_files/scene_error.hpp"
 #include "platform/scene_files/scene_folder.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "platform/scene_files/scene_types.hpp"
+#include "platform/settings/memory_settings.hpp"
 
 namespace fl::scene_test {
 namespace {
@@ -30,7 +31,8 @@ std::string order_error(const std::string& text) {
 TEST(BuildOrder, ListsScenesByIndexWhateverTheOrderWritten) {
   const BuildOrder order = parse_build_order(R"({"scenes": [
     {"index": 1, "name": "Shop", "file": "shop/shop.json"},
-    {"index": 0, "name": "Boot", "file": "boot.json"}]})", "order.json");
+    {"index": 0, "name": "Boot", "file": "boot.json"}]})",
+                                             "order.json");
   ASSERT_EQ(order.scenes.size(), 2U);
   EXPECT_EQ(order.scenes[0].name, "Boot");
   EXPECT_EQ(order.scenes[1].file, fs::path("shop/shop.json"));
@@ -46,10 +48,12 @@ TEST(BuildOrder, RejectsGapsRepeatsAndPathsOutOfTheFolder) {
   const std::vector<Case> cases = {
       {R"({"index": 0, "name": "A", "file": "a"}, {"index": 2, "name": "B", "file": "b"})",
        "scene 2: index 2 is outside 0..1 (indices run from 0 without gaps)"},
-      {R"({"index": 0, "name": "A", "file": "a"}, {"index": 0, "name": "B", "file": "b"})", "scene 2: index 0 is given twice"},
+      {R"({"index": 0, "name": "A", "file": "a"}, {"index": 0, "name": "B", "file": "b"})",
+       "scene 2: index 0 is given twice"},
       {R"({"index": -1, "name": "A", "file": "a"})", "index -1 is outside"},
       {R"({"index": "0", "name": "A", "file": "a"})", "\"index\" must be an integer"},
-      {R"({"index": 0, "name": "A", "file": "a"}, {"index": 1, "name": "A", "file": "b"})", "the name \"A\" is given twice"},
+      {R"({"index": 0, "name": "A", "file": "a"}, {"index": 1, "name": "A", "file": "b"})",
+       "the name \"A\" is given twice"},
       {R"({"index": 0, "name": "", "file": "a"})", "\"name\" must be a text"},
       {R"({"index": 0, "name": "A"})", "\"file\" must be a text"},
       {R"({"index": 0, "name": "A", "file": "/etc/passwd"})", "\"file\" must be a path inside the folder"},

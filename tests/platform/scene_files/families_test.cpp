@@ -47,7 +47,8 @@ TEST_F(FamiliesTest, ASceneReachesTheMemberAndTheArrayElementByName) {
     {"path": "B"},
     {"path": "T", "components": [{"type": "Tally_CH10_Level3",
       "fields": {"cashValue_CH10Lv3": 7, "Button_Level3_15": "B", "Button_Level3_1": "T"}}]}
-  ]})", "f.json", "F", 0);
+  ]})",
+                          "f.json", "F", 0);
   auto* t = scene->find("T")->component<Tally<Fighter::CH10, 3>>();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->cashValue, 7);

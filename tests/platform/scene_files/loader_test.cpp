@@ -6,8 +6,8 @@
 #include "platform/engine/engine.hpp"
 #include "platform/scene_files/scene_error.hpp"
 #include "platform/scene_files/scene_loader.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "platform/scene_files/scene_types.hpp"
+#include "platform/settings/memory_settings.hpp"
 
 namespace fl::scene_test {
 namespace {
@@ -134,9 +134,11 @@ std::string button(const std::string& bindings) {
 
 TEST_F(LoaderTest, RejectsABrokenFileNamingFileObjectAndField) {
   const std::vector<BrokenFile> cases = {
-      {"unknown type", objects(R"({"path": "A", "components": [{"type": "Gage"}]})"),
+      {"unknown type",
+       objects(R"({"path": "A", "components": [{"type": "Gage"}]})"),
        {"object \"A\": component 1: unknown component type \"Gage\""}},
-      {"unknown field", gauge(R"("colour": 1)"),
+      {"unknown field",
+       gauge(R"("colour": 1)"),
        {"object \"A\": component Gauge: field \"colour\": unknown field (Gauge has: count, speed, enabled"}},
       {"text for an integer", gauge(R"("count": "3")"), {"field \"count\": expected an integer, found a text"}},
       {"decimal for an integer", gauge(R"("count": 1.5)"), {"field \"count\": expected an integer, found a decimal"}},
@@ -155,31 +157,43 @@ TEST_F(LoaderTest, RejectsABrokenFileNamingFileObjectAndField) {
       {"number for a clip", gauge(R"("sound": 3)"), {"field \"sound\": expected a clip name or null"}},
       {"empty clip", gauge(R"("sound": "")"), {"field \"sound\": the clip name is empty"}},
       {"static field", gauge(R"("Total": 7)"), {"field \"Total\": is a static"}},
-      {"field twice", objects(R"({"path": "A", "components": [{"type": "Gauge", "fields": [{"count": 1}, {"count": 2}]}]})"),
+      {"field twice",
+       objects(R"({"path": "A", "components": [{"type": "Gauge", "fields": [{"count": 1}, {"count": 2}]}]})"),
        {"field \"count\": given twice"}},
-      {"operation that is not there", button(R"({"object": "A", "type": "Gauge", "operation": "Ad"})"),
+      {"operation that is not there",
+       button(R"({"object": "A", "type": "Gauge", "operation": "Ad"})"),
        {"object \"A\": component Button: binding 1: no operation \"Ad\" on Gauge (it has: Add, Reset, Ring)"}},
-      {"binding to a missing object", button(R"({"object": "Z", "type": "Gauge", "operation": "Add"})"),
+      {"binding to a missing object",
+       button(R"({"object": "Z", "type": "Gauge", "operation": "Add"})"),
        {"binding 1: no object at \"Z\""}},
-      {"binding to a missing type", button(R"({"object": "A", "type": "Gaug", "operation": "Add"})"),
+      {"binding to a missing type",
+       button(R"({"object": "A", "type": "Gaug", "operation": "Add"})"),
        {"binding 1: unknown component type \"Gaug\""}},
       {"binding to an object without it",
-       button(R"({"object": "A", "type": "Gauge", "operation": "Add"}, {"object": "B", "type": "Gauge", "operation": "Add"})"),
+       button(
+           R"({"object": "A", "type": "Gauge", "operation": "Add"}, {"object": "B", "type": "Gauge", "operation": "Add"})"),
        {"binding 2: no Gauge on \"B\""}},
-      {"binding without operation", button(R"({"object": "A", "type": "Gauge"})"), {"binding 1: \"operation\" must be a text"}},
-      {"bindings off a button", objects(R"({"path": "A", "components": [{"type": "Gauge", "bindings": []}]})"),
+      {"binding without operation",
+       button(R"({"object": "A", "type": "Gauge"})"),
+       {"binding 1: \"operation\" must be a text"}},
+      {"bindings off a button",
+       objects(R"({"path": "A", "components": [{"type": "Gauge", "bindings": []}]})"),
        {"component Gauge: only a Button has \"bindings\""}},
       {"duplicate path", objects(R"({"path": "A"}, {"path": "B"}, {"path": "A"})"), {"object \"A\": duplicate path"}},
-      {"parent not listed", objects(R"({"path": "A/B"})"), {"object \"A/B\": its parent \"A\" is not listed before it"}},
+      {"parent not listed",
+       objects(R"({"path": "A/B"})"),
+       {"object \"A/B\": its parent \"A\" is not listed before it"}},
       {"parent listed after", objects(R"({"path": "A/B"}, {"path": "A"})"), {"its parent \"A\" is not listed"}},
       {"empty name", objects(R"({"path": "A"}, {"path": "A//B"})"), {"object \"A//B\": a path is names joined by '/'"}},
       {"leading slash", objects(R"({"path": "/A"})"), {"object \"/A\": a path is names"}},
       {"object without path", objects(R"({"path": "A"}, {"active": true})"), {"object 2: \"path\" must be a text"}},
       {"unknown object key", objects(R"({"path": "A", "activ": false})"), {"object \"A\": unknown key \"activ\""}},
       {"text for active", objects(R"({"path": "A", "active": "no"})"), {"object \"A\": \"active\": expected a bool"}},
-      {"component without type", objects(R"({"path": "A", "components": [{"fields": {}}]})"),
+      {"component without type",
+       objects(R"({"path": "A", "components": [{"fields": {}}]})"),
        {"object \"A\": component 1: a component without a \"type\" text"}},
-      {"unknown component key", objects(R"({"path": "A", "components": [{"type": "Gauge", "feilds": {}}]})"),
+      {"unknown component key",
+       objects(R"({"path": "A", "components": [{"type": "Gauge", "feilds": {}}]})"),
        {"component Gauge: unknown key \"feilds\""}},
       {"components not a list", objects(R"({"path": "A", "components": {}})"), {"\"components\" must be a list"}},
       {"no objects", "{}", {"\"objects\" is missing"}},
@@ -188,20 +202,23 @@ TEST_F(LoaderTest, RejectsABrokenFileNamingFileObjectAndField) {
       {"malformed JSON", "{\n  \"objects\": [\n    {\"path\": \"A\",,}\n  ]\n}", {"line 3, column 18: malformed JSON"}},
       {"unterminated JSON", "{\"objects\": [", {"line 1, column 14: malformed JSON"}},
       {"key twice", objects(R"({"path": "A", "path": "B"})"), {"the key \"path\" is given twice in one object"}},
-      {"nested too deep", R"({"objects": [{"path": "A", "comment": )" + std::string(100, '[') + std::string(100, ']') + "}]}",
+      {"nested too deep",
+       R"({"objects": [{"path": "A", "comment": )" + std::string(100, '[') + std::string(100, ']') + "}]}",
        {"nested deeper than 64"}},
   };
   for (const BrokenFile& c : cases) {
     const std::string message = scene_error(c.text);
     EXPECT_EQ(message.rfind("t.json: ", 0), 0U) << c.what << ": " << message;
-    for (const std::string& part : c.says) EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
+    for (const std::string& part : c.says)
+      EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
   }
   EXPECT_TRUE(creations().empty());
   EXPECT_EQ(Gauge::Total, 0);
 }
 
 TEST_F(LoaderTest, IntegerLimitsAndNullReferencesLoad) {
-  auto scene = load_scene(gauge(R"("count": 2147483647, "target": null, "speaker": null, "sound": null)"), "t.json", "T", 0);
+  auto scene =
+      load_scene(gauge(R"("count": 2147483647, "target": null, "speaker": null, "sound": null)"), "t.json", "T", 0);
   EXPECT_EQ(scene->find("A")->component<Gauge>()->count, 2147483647);
   EXPECT_FALSE(scene->find("A")->component<Gauge>()->target.is_set());
 }

@@ -1,10 +1,11 @@
+#include "platform/scene_files/repeat.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/scene_files/json_text.hpp"
-#include "platform/scene_files/repeat.hpp"
 #include "platform/scene_files/scene_error.hpp"
 #include "platform/scene_files/scene_loader.hpp"
 #include "platform/scene_files/scene_types.hpp"
@@ -70,7 +71,8 @@ TEST_F(RepeatTest, ARepeatBlockEqualsItsExpansion) {
 }
 
 TEST_F(RepeatTest, PlaceholdersInsideTextAndLiteralBraces) {
-  const Json doc = parse_json_text(R"([{"repeat": {"N": [3]}, "each": ["Lv{N}x", "{N}", "{ N }", "{}", "a{N}{N}"]}])", "t");
+  const Json doc =
+      parse_json_text(R"([{"repeat": {"N": [3]}, "each": ["Lv{N}x", "{N}", "{ N }", "{}", "a{N}{N}"]}])", "t");
   EXPECT_EQ(expand_repeats(doc, "t"), Json::parse(R"(["Lv3x", 3, "{ N }", "{}", "a33"])"));
   // Outside any block a text stands as written.
   const Json plain = parse_json_text(R"(["{N}"])", "t");

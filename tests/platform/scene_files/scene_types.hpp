@@ -3,14 +3,14 @@
 // the game's (one member per fighter; one per fighter and level, with per-member statics and
 // fields named with the tag), and a scene dump that two loaded scenes are compared by.
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
-#include <glm/vec2.hpp>
 
 #include "platform/audio/sound_source.hpp"
 #include "platform/engine/engine_components.hpp"
@@ -60,7 +60,7 @@ template <Fighter F, Level N>
 class Tally : public Component {
  public:
   static inline std::int32_t TotalCash = 0;
-  std::int32_t cashValue = 0;  // registered as cashValue_<F>Lv<N>
+  std::int32_t cashValue = 0;                                           // registered as cashValue_<F>Lv<N>
   std::array<Ref<Object>, static_cast<std::size_t>(steps(N))> buttons;  // Button_Level<N>_<k>
 };
 
@@ -73,14 +73,16 @@ void register_tally(Registry& r) {
   type.template field_at<std::int32_t>("cashValue_" + f + "Lv" + n, [](T& t) -> std::int32_t& { return t.cashValue; });
   type.static_field("TotalCash", &T::TotalCash);
   for (int k = 1; k <= steps(N); ++k) {
-    type.template field_at<Ref<Object>>("Button_Level" + n + "_" + std::to_string(k),
-                                        [k](T& t) -> Ref<Object>& { return t.buttons[static_cast<std::size_t>(k - 1)]; });
+    type.template field_at<Ref<Object>>("Button_Level" + n + "_" + std::to_string(k), [k](T& t) -> Ref<Object>& {
+      return t.buttons[static_cast<std::size_t>(k - 1)];
+    });
   }
 }
 
 template <Fighter F>
 void register_fighter(Registry& r) {
-  r.add<Panel<F>>("Panel_" + std::string(tag(F))).field("Max_Level", &Panel<F>::Max_Level)
+  r.add<Panel<F>>("Panel_" + std::string(tag(F)))
+      .field("Max_Level", &Panel<F>::Max_Level)
       .operation("Update_Level", &Panel<F>::Update_Level);
   register_tally<F, 1>(r);
   register_tally<F, 2>(r);
@@ -105,9 +107,8 @@ inline void register_scene_types() {
       .operation("Add", &Gauge::Add)
       .operation("Reset", &Gauge::Reset)
       .operation("Ring", &Gauge::Ring);
-  [&r]<std::size_t... I>(std::index_sequence<I...>) {
-    (register_fighter<kFighters[I]>(r), ...);
-  }(std::make_index_sequence<kFighters.size()>{});
+  [&r]<std::size_t... I>(std::index_sequence<I...>) { (register_fighter<kFighters[I]>(r), ...); }
+  (std::make_index_sequence<kFighters.size()>{});
 }
 
 // Every object, component, field value and binding of a scene, one a line.
@@ -122,15 +123,23 @@ inline std::string dump(const Scene& scene) {
         void* slot = f.access(*c);
         std::string v;
         switch (f.kind) {
-          case FieldKind::integer: v = std::to_string(*static_cast<std::int32_t*>(slot)); break;
-          case FieldKind::floating: v = fmt::format("{}", *static_cast<float*>(slot)); break;
-          case FieldKind::boolean: v = *static_cast<bool*>(slot) ? "true" : "false"; break;
+          case FieldKind::integer:
+            v = std::to_string(*static_cast<std::int32_t*>(slot));
+            break;
+          case FieldKind::floating:
+            v = fmt::format("{}", *static_cast<float*>(slot));
+            break;
+          case FieldKind::boolean:
+            v = *static_cast<bool*>(slot) ? "true" : "false";
+            break;
           case FieldKind::pair: {
             const auto p = *static_cast<glm::vec2*>(slot);
             v = fmt::format("{},{}", p.x, p.y);
             break;
           }
-          case FieldKind::text: v = "\"" + *static_cast<std::string*>(slot) + "\""; break;
+          case FieldKind::text:
+            v = "\"" + *static_cast<std::string*>(slot) + "\"";
+            break;
           case FieldKind::object_ref: {
             void* t = static_cast<RefBase*>(slot)->raw_target();
             v = t != nullptr ? static_cast<Object*>(t)->path() : "none";
@@ -138,8 +147,9 @@ inline std::string dump(const Scene& scene) {
           }
           case FieldKind::component_ref: {
             void* t = static_cast<RefBase*>(slot)->raw_target();
-            v = t != nullptr ? static_cast<Component*>(t)->type().name + "@" + static_cast<Component*>(t)->object().path()
-                             : "none";
+            v = t != nullptr
+                    ? static_cast<Component*>(t)->type().name + "@" + static_cast<Component*>(t)->object().path()
+                    : "none";
             break;
           }
           case FieldKind::clip_ref: {

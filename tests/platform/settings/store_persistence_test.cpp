@@ -95,7 +95,9 @@ TEST(SqliteStoreProcesses, AProcessKilledMidStreamLosesNoConfirmedWrite) {
     while (::read(fds[0], &got, sizeof got) == sizeof got) confirmed[got] = true;
     ::close(fds[0]);
     const int status = wait_for(child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child ended before it was killed";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "round " << round << ": the child ended before it was killed";
+    ASSERT_FALSE(confirmed.empty());
 
     auto store = SqliteSettings::open(path);
     const std::int32_t last = confirmed.rbegin()->first;
