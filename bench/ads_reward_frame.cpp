@@ -14,6 +14,7 @@
 #include "platform/settings/memory_settings.hpp"
 #include "shared/for_each_fighter.hpp"
 #include "support/alloc_counter.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -47,15 +48,7 @@ void BM_RewardButtonsCountingDown(benchmark::State& state) {
   });
   engine.run_frame();
 
-  const std::size_t before = fl::bench::allocations();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60.0);
-    engine.run_frame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(fl::bench::allocations() - before) / static_cast<double>(frames);
+  const std::size_t frames = fl::bench::measure_frames(state, engine, clock);
   state.SetItemsProcessed(static_cast<std::int64_t>(frames) * 39);
 }
 BENCHMARK(BM_RewardButtonsCountingDown);

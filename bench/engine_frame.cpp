@@ -7,6 +7,7 @@
 #include "platform/engine/type_registry.hpp"
 #include "platform/settings/memory_settings.hpp"
 #include "support/alloc_counter.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -29,15 +30,7 @@ void BM_EngineFrame(benchmark::State& state) {
   engine.adopt_scene(std::move(scene));
   for (int i = 0; i < 3; ++i) engine.run_frame();  // past the starts
 
-  const std::size_t before = fl::bench::allocations();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60.0);
-    engine.run_frame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(fl::bench::allocations() - before) / static_cast<double>(frames);
+  const std::size_t frames = fl::bench::measure_frames(state, engine, clock);
   state.counters["ns_per_component_call"] = benchmark::Counter(
       static_cast<double>(frames) * static_cast<double>(count),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

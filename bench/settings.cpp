@@ -16,29 +16,9 @@
 #include "platform/settings/sqlite_settings.hpp"
 #include "platform/settings/store_schema.hpp"
 #include "support/alloc_counter.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fl-bench-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = buffer.data();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A bare connection on the store's table, set up as the store sets up its own.
 class RawUpsert {
@@ -86,7 +66,7 @@ void fill(fl::Settings& settings) {
 
 // The two writes alternate in one loop so that both see the same disk.
 void BM_IntWrite_StoreVsRawUpsert(benchmark::State& state) {
-  TempDir dir;
+  fl::test::TempDir dir("fl-bench");
   auto store = fl::SqliteSettings::open(dir / "store.db");
   RawUpsert raw(dir / "raw.db");
   using Clock = std::chrono::steady_clock;
@@ -115,7 +95,7 @@ void BM_IntWrite_StoreVsRawUpsert(benchmark::State& state) {
 BENCHMARK(BM_IntWrite_StoreVsRawUpsert)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_IntRead_FromCache(benchmark::State& state) {
-  TempDir dir;
+  fl::test::TempDir dir("fl-bench");
   auto store = fl::SqliteSettings::open(dir / "store.db");
   fill(*store);
   const std::size_t before = fl::bench::allocations();

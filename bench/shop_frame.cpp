@@ -24,6 +24,7 @@
 #include "platform/ui/label.hpp"
 #include "shared/for_each_fighter.hpp"
 #include "support/alloc_counter.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -151,15 +152,7 @@ void BM_ShopFrame(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) engine.run_frame();  // past the starts and the first display
   if (!log.lines().empty()) state.SkipWithError(log.lines().front().c_str());
 
-  const std::size_t before = fl::bench::allocations();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60.0);
-    engine.run_frame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(fl::bench::allocations() - before) / static_cast<double>(frames);
+  fl::bench::measure_frames(state, engine, clock);
 }
 BENCHMARK(BM_ShopFrame);
 
