@@ -7,9 +7,9 @@
 
 namespace fl {
 
-Component::Component() : anchor_(std::make_shared<Anchor>()) { anchor_->target = this; }
+Component::Component() : anchor_(Anchor::make(this)) {}
 
-Component::~Component() { anchor_->target = nullptr; }
+Component::~Component() { anchor_.release(); }
 
 Settings& Component::settings() const { return engine_->settings(); }
 Log& Component::log() const { return engine_->log(); }

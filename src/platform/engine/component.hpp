@@ -49,7 +49,7 @@ class Component {
     return r;
   }
 
-  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+  Anchor anchor() const { return anchor_; }
   bool created() const { return created_; }
   bool started() const { return started_; }
 
@@ -60,7 +60,7 @@ class Component {
   Object* object_ = nullptr;
   Engine* engine_ = nullptr;
   const TypeInfo* type_ = nullptr;
-  std::shared_ptr<Anchor> anchor_;
+  Anchor anchor_;
   bool created_ = false;
   bool started_ = false;
 };

@@ -68,7 +68,7 @@ void Engine::resume_routines() {
   const std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (routines_[i].stopped || routines_[i].running) continue;
-    if (routines_[i].alive.expired() || routines_[i].alive.lock()->target == nullptr) {
+    if (routines_[i].alive.target() == nullptr) {
       routines_[i].stopped = true;
       continue;
     }
@@ -125,7 +125,7 @@ void Engine::destroy_scene() {
   frame_calls_.clear();
   fixed_calls_.clear();
   focus_calls_.clear();
-  scene_.reset();  // every anchor of the scene is cleared: references to it are now missing
+  scene_.reset();  // every anchor of the scene is released: references to it are now missing
 }
 
 // ---- components -----------------------------------------------------------

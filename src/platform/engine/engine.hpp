@@ -100,7 +100,7 @@ class Engine {
  private:
   struct RoutineSlot {
     Component* owner;
-    std::weak_ptr<Anchor> alive;
+    Anchor alive;
     Routine::handle handle;
     bool running;  // being resumed now: it may not be destroyed until it suspends
     bool stopped;

@@ -11,16 +11,15 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
     : scene_(&scene),
       name_(std::move(name)),
       parent_(parent),
-      anchor_(std::make_shared<Anchor>()),
       active_self_(active),
       active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())) {
-  anchor_->target = this;
+  anchor_ = Anchor::make(this);
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
 Object::~Object() {
-  anchor_->target = nullptr;
   components_.clear();
+  anchor_.release();
 }
 
 std::string Object::path() const {
@@ -28,8 +27,7 @@ std::string Object::path() const {
   return parent_->path() + "/" + name_;
 }
 
-void Object::set_active(bool active) {
-  if (active_self_ == active) return;
+void Object::change_active(bool active) {
   active_self_ = active;
   refresh_hierarchy();
 }

@@ -31,7 +31,10 @@ class Object {
 
   bool active_self() const { return active_self_; }
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
-  void set_active(bool active);
+  // Inline: the game sets many objects every frame to what they already are.
+  void set_active(bool active) {
+    if (active_self_ != active) change_active(active);
+  }
   void show() { set_active(true); }
   void hide() { set_active(false); }
 
@@ -59,10 +62,11 @@ class Object {
     r.bind(anchor_);
     return r;
   }
-  const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
+  Anchor anchor() const { return anchor_; }
 
  private:
   friend class Scene;
+  void change_active(bool active);
   void refresh_hierarchy();
 
   Scene* scene_;
@@ -70,7 +74,7 @@ class Object {
   Object* parent_;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::shared_ptr<Anchor> anchor_;
+  Anchor anchor_;
   bool active_self_;
   bool active_in_hierarchy_;
 };

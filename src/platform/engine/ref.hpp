@@ -1,23 +1,75 @@
 #pragma once
 // Weak references to scene objects and components.
 //
-// Every object and component owns an Anchor that points back at it and is
-// cleared when it is destroyed. A reference shares the anchor, so a reference
-// to something destroyed is caught on use instead of followed. Using an empty
+// Every object and component holds an Anchor: a slot in one process-wide
+// table that points back at it, with the slot's generation. Destroying the
+// owner clears the slot and moves its generation on, so a reference to
+// something destroyed is caught on use instead of followed, also after the
+// slot has been given to something else. The table is dense, so following a
+// reference costs one load from it before the target itself. Using an empty
 // or dead reference throws MissingReference; the engine catches it where it
 // called the component and logs it (see Engine::guarded).
 
+#include <cstdint>
 #include <exception>
-#include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace fl {
 
 class Object;
 class Component;
 
-struct Anchor {
-  void* target = nullptr;  // Object* or Component*, as the owner stored it; null once destroyed
+namespace detail {
+struct AnchorSlot {
+  void* target;  // Object* or Component*, as the owner stored it; null while the slot is free
+  std::uint32_t generation;
+};
+// Only touched from the main thread, like everything the engine owns.
+inline std::vector<AnchorSlot> anchor_slots;
+inline std::vector<std::uint32_t> free_anchor_slots;
+}  // namespace detail
+
+class Anchor {
+ public:
+  Anchor() = default;
+
+  // A slot pointing at `target` until release().
+  static Anchor make(void* target) {
+    auto& slots = detail::anchor_slots;
+    auto& free = detail::free_anchor_slots;
+    std::uint32_t index;
+    if (free.empty()) {
+      index = static_cast<std::uint32_t>(slots.size());
+      slots.push_back({target, 0});
+    } else {
+      index = free.back();
+      free.pop_back();
+      slots[index].target = target;
+    }
+    return Anchor(index, slots[index].generation);
+  }
+  void release() {
+    detail::AnchorSlot& slot = detail::anchor_slots[index_];
+    slot.target = nullptr;
+    ++slot.generation;
+    detail::free_anchor_slots.push_back(index_);
+  }
+
+  bool is_set() const { return index_ != kNone; }
+  // The owner, or nullptr once it is destroyed (or for an empty anchor).
+  void* target() const {
+    if (index_ == kNone) return nullptr;
+    const detail::AnchorSlot& slot = detail::anchor_slots[index_];
+    return slot.generation == generation_ ? slot.target : nullptr;
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFF'FFFF;
+  Anchor(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+
+  std::uint32_t index_ = kNone;
+  std::uint32_t generation_ = 0;
 };
 
 enum class Missing { not_set, destroyed };
@@ -48,25 +100,28 @@ class RefBase {
   }
   ~RefBase() = default;
 
-  bool is_set() const { return anchor_ != nullptr; }
-  bool alive() const { return anchor_ != nullptr && anchor_->target != nullptr; }
-  void reset() { anchor_.reset(); }
+  bool is_set() const { return anchor_.is_set(); }
+  bool alive() const { return anchor_.target() != nullptr; }
+  void reset() { anchor_ = Anchor(); }
   const char* name() const { return name_; }
   void set_name(const char* name) { name_ = name; }
-  void bind(std::shared_ptr<Anchor> anchor) { anchor_ = std::move(anchor); }
+  void bind(Anchor anchor) { anchor_ = anchor; }
   // The target as its owner stored it (Object* or Component*, by the field's kind), or nullptr:
   // for code that reads fields through the registry without knowing their C++ type.
-  void* raw_target() const noexcept { return alive() ? anchor_->target : nullptr; }
+  void* raw_target() const noexcept { return anchor_.target(); }
 
  protected:
   void* target_or_throw() const {
-    if (anchor_ == nullptr) throw MissingReference(name_, Missing::not_set);
-    if (anchor_->target == nullptr) throw MissingReference(name_, Missing::destroyed);
-    return anchor_->target;
+    void* target = anchor_.target();
+    if (target == nullptr) [[unlikely]] throw_missing();
+    return target;
   }
 
  private:
-  std::shared_ptr<Anchor> anchor_;
+  // Out of line, so that following a reference stays a few instructions.
+  [[noreturn]] void throw_missing() const;
+
+  Anchor anchor_;
   const char* name_ = nullptr;
 };
 
