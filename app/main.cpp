@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   }
 
   Log log;
-  if (!options.script) log.set_sink(stderr);
+  log.set_sink(stderr);
 
   std::unique_ptr<SqliteSettings> settings;
   try {

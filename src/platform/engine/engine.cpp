@@ -20,11 +20,14 @@ Engine::~Engine() { destroy_scene(); }
 void Engine::run_frame() {
   ++frame_;
   time_.begin_frame();
-  run_starts();
-  run_fixed_steps();
-  run_frame_calls();
-  resume_routines();
-  update_packages();
+  {
+    const Dispatch dispatch(*this);
+    run_starts();
+    run_fixed_steps();
+    run_frame_calls();
+    resume_routines();
+    update_packages();
+  }
   apply_scene_load();
   input_.end_frame();
 }
@@ -44,8 +47,10 @@ void Engine::run_starts() {
 }
 
 void Engine::run_fixed_steps() {
-  while (fixed_time_ + Time::kFixedDelta <= time_.game_time() + kTimeEpsilon) {
-    fixed_time_ += Time::kFixedDelta;
+  // What is left over stays below one step, so its rounding does not grow with the hours played.
+  fixed_pending_ += time_.delta();
+  while (fixed_pending_ + kTimeEpsilon >= Time::kFixedDelta) {
+    fixed_pending_ -= Time::kFixedDelta;
     time_.in_fixed_step_ = true;
     const std::size_t n = fixed_calls_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -95,6 +100,8 @@ void Engine::apply_scene_load() {
 // ---- scenes ---------------------------------------------------------------
 
 void Engine::load_scene_now(int build_index) {
+  // Replacing the scene under a running call would pull it from under its own caller.
+  if (dispatching_ > 0) throw std::logic_error("a scene cannot be loaded at once from inside a call: request it");
   if (source_ == nullptr) throw std::logic_error("no scene source");
   if (build_index < 0 || build_index >= source_->scene_count()) {
     throw std::out_of_range("no scene with build index " + std::to_string(build_index));
@@ -103,12 +110,14 @@ void Engine::load_scene_now(int build_index) {
 }
 
 void Engine::adopt_scene(std::unique_ptr<Scene> scene) {
+  if (dispatching_ > 0) throw std::logic_error("a scene cannot be replaced from inside a call: request a load");
   destroy_scene();
   scene_ = std::move(scene);
   scene_->engine_ = this;
   for (const auto& o : scene_->objects()) {
     for (const auto& c : o->components()) c->engine_ = this;
   }
+  const Dispatch dispatch(*this);
   // An object's list can grow while its components are created, so walk it by index.
   const auto& objects = scene_->objects();
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -151,6 +160,10 @@ void Engine::object_became_inactive(Object& object) {
 }
 
 PressResult Engine::press(Object& object) {
+  // A press is input of the coming frame, handled after that frame's starts: a scene loaded
+  // since the last frame has started (its wallet has loaded the balance) before any press reaches it.
+  const Dispatch dispatch(*this);
+  run_starts();
   if (!object.active_in_hierarchy()) return PressResult::inactive;
   Button* button = object.component<Button>();
   if (button == nullptr) return PressResult::no_button;
@@ -166,6 +179,7 @@ PressResult Engine::press(Object& object) {
 }
 
 void Engine::set_focus(bool focused) {
+  const Dispatch dispatch(*this);
   const std::size_t n = focus_calls_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = focus_calls_[i];
@@ -261,8 +275,14 @@ void Engine::sweep_routines() {
 // ---- errors ---------------------------------------------------------------
 
 void Engine::log_missing(const Component& component, const MissingReference& e) {
-  log_.write("missing reference in " + component.type().name + " on " + component.object().path() + ": " +
-             e.name() + (e.why() == Missing::not_set ? " is not set" : " has been destroyed"));
+  std::string where = component.type().name + " on " + component.object().path();
+  // A reference of another component, reached through a call from this one: name its owner.
+  if (void* owner = e.owner().target(); owner != nullptr && owner != &component) {
+    const Component& c = *static_cast<const Component*>(owner);
+    where = c.type().name + " on " + c.object().path() + " (called from " + where + ")";
+  }
+  log_.write("missing reference in " + where + ": " + e.name() +
+             (e.why() == Missing::not_set ? " is not set" : " has been destroyed"));
 }
 
 void Engine::log_error(const Component& component, const char* what) {

@@ -10,6 +10,8 @@
 //   5. packages     platform updates in the order they were added (ads callbacks, web completions)
 //   6. scene load   a requested load replaces the whole scene
 //   7. input        "went down this frame" is cleared
+//
+// A button press between frames is input of the coming frame: pending starts run before it.
 
 #include <cstdint>
 #include <memory>
@@ -140,7 +142,16 @@ class Engine {
   std::vector<RoutineSlot> routines_;
   std::vector<std::unique_ptr<Package>> packages_;
 
-  double fixed_time_ = 0.0;  // game time already covered by fixed steps
+  double fixed_pending_ = 0.0;  // game time not yet covered by fixed steps
+  int dispatching_ = 0;         // > 0 while the engine is calling components
+
+  struct Dispatch {
+    explicit Dispatch(Engine& e) : engine(e) { ++engine.dispatching_; }
+    ~Dispatch() { --engine.dispatching_; }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+    Engine& engine;
+  };
   std::uint64_t frame_ = 0;
 };
 

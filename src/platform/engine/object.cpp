@@ -39,7 +39,8 @@ void Object::refresh_hierarchy() {
   Engine* engine = scene_->engine();
   // Parents before children: a child's components are created after its parent's.
   if (engine != nullptr && now) engine->object_became_active(*this);
-  for (Object* child : children_) child->refresh_hierarchy();
+  // By index: a component created above may add children to this object.
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_hierarchy();
   if (engine != nullptr && !now) engine->object_became_inactive(*this);
 }
 

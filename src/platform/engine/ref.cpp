@@ -3,7 +3,7 @@
 namespace fl {
 
 void RefBase::throw_missing() const {
-  throw MissingReference(name_, anchor_.is_set() ? Missing::destroyed : Missing::not_set);
+  throw MissingReference(name_, anchor_.is_set() ? Missing::destroyed : Missing::not_set, owner_);
 }
 
 }  // namespace fl

@@ -76,14 +76,18 @@ enum class Missing { not_set, destroyed };
 
 class MissingReference : public std::exception {
  public:
-  MissingReference(const char* what_is_missing, Missing why) : name_(what_is_missing), why_(why) {}
+  MissingReference(const char* what_is_missing, Missing why, Anchor owner = {})
+      : name_(what_is_missing), why_(why), owner_(owner) {}
   const char* name() const { return name_ != nullptr ? name_ : "reference"; }
   Missing why() const { return why_; }
+  // The component whose field it is, when known: it may not be the one the engine called.
+  Anchor owner() const { return owner_; }
   const char* what() const noexcept override { return "missing reference"; }
 
  private:
   const char* name_;
   Missing why_;
+  Anchor owner_;
 };
 
 // The untyped part, which the scene loader binds through.
@@ -105,6 +109,8 @@ class RefBase {
   void reset() { anchor_ = Anchor(); }
   const char* name() const { return name_; }
   void set_name(const char* name) { name_ = name; }
+  // The component the reference is a field of, named when the reference turns out missing.
+  void set_owner(Anchor owner) { owner_ = owner; }
   void bind(Anchor anchor) { anchor_ = anchor; }
   // The target as its owner stored it (Object* or Component*, by the field's kind), or nullptr:
   // for code that reads fields through the registry without knowing their C++ type.
@@ -123,6 +129,7 @@ class RefBase {
 
   Anchor anchor_;
   const char* name_ = nullptr;
+  Anchor owner_;
 };
 
 template <class T>
@@ -130,7 +137,6 @@ class Ref : public RefBase {
  public:
   using element_type = T;
   using RefBase::RefBase;
-  using RefBase::operator=;
 
   T& get() const {
     void* target = target_or_throw();

@@ -21,7 +21,9 @@ std::unique_ptr<Component> TypeInfo::create() const {
   for (const FieldInfo& f : fields) {
     if (f.is_static) continue;
     if (f.kind == FieldKind::object_ref || f.kind == FieldKind::component_ref) {
-      static_cast<RefBase*>(f.access(*c))->set_name(f.name.c_str());
+      auto* ref = static_cast<RefBase*>(f.access(*c));
+      ref->set_name(f.name.c_str());
+      ref->set_owner(c->anchor());
     } else if (f.kind == FieldKind::clip_ref) {
       static_cast<ClipRef*>(f.access(*c))->set_name(f.name.c_str());
     }

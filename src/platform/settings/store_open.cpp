@@ -171,7 +171,6 @@ OpenedStore open_store(const fs::path& path) {
     throw;
   }
 
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   exec(path, db.get(), "PRAGMA synchronous = FULL", "cannot be set up");
   const std::string mode = single_text(path, db.get(), "PRAGMA journal_mode = WAL");
   if (mode != "wal") throw store_error(path, "cannot be put in WAL journal mode (\"" + mode + "\")");
@@ -179,6 +178,9 @@ OpenedStore open_store(const fs::path& path) {
   OpenedStore store;
   store.cache = load(path, db.get());
   store.upsert = prepare(path, db.get(), store_schema::kUpsert, SQLITE_PREPARE_PERSISTENT);
+  // Only now is the file known to be a sound store of ours: until here, closing must not
+  // checkpoint the WAL into a file that is about to be refused.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   store.db = std::move(db);
   return store;
 }

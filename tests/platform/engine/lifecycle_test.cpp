@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, FixedSteps,
                                            FixedCase{0.1, 3, 1.0, 15},          // five per frame
                                            FixedCase{0.005, 8, 1.0, 2},         // one in four frames
                                            FixedCase{0.1, 10, 0.0, 0},          // none at time scale 0
-                                           FixedCase{0.1, 10, 0.5, 25}));
+                                           FixedCase{0.1, 10, 0.5, 25},
+                                           // over an hour of play: rounding must not drop a step
+                                           FixedCase{0.01, 400000, 1.0, 200000}));
 
 class DeltaReader : public Component {
  public:

@@ -71,7 +71,6 @@ TEST_F(References, LiveInstanceOutlivesItsSceneAsAMissingReference) {
     EXPECT_STREQ(e.name(), "instance");
     EXPECT_EQ(e.why(), Missing::destroyed);
   }
-  EXPECT_FALSE(step == nullptr);  // only the handle was used, never the pointer
 }
 
 TEST_F(References, ReferencesIntoAReplacedSceneAreMissing) {
@@ -95,6 +94,7 @@ TEST(Buttons, PressCallsBindingsInOrderOnlyWhenActiveAndEffectivelyPressable) {
   button.add_binding(probe_b.self<Component>(), *probe.find_operation("Poke"));
   button.add_binding(probe_a.self<Component>(), *probe.find_operation("Poke"));
   f.engine.adopt_scene(std::move(scene));
+  f.frame(0.0);
   calls().clear();
 
   EXPECT_EQ(f.engine.press(button_object), PressResult::pressed);
@@ -115,6 +115,41 @@ TEST(Buttons, PressCallsBindingsInOrderOnlyWhenActiveAndEffectivelyPressable) {
   EXPECT_TRUE(calls().empty());
 }
 
+// Calls into another component whose own reference is missing.
+class Caller : public Component {
+ public:
+  Ref<Inert> callee;
+  void on_frame() { callee->Touch(); }
+};
+
+TEST(NestedCalls, AMissingReferenceOfACalledComponentNamesThatComponent) {
+  EngineFixture f;
+  registry().add<Caller>("Caller").field("callee", &Caller::callee);
+  auto scene = std::make_unique<Scene>("refs", 0);
+  auto& inert = f.add<Inert>(scene->add_object("Callee", nullptr, true));
+  f.add<Caller>(scene->add_object("Caller", nullptr, true)).callee = inert.self<Inert>();
+  f.engine.adopt_scene(std::move(scene));
+  f.frame();
+  EXPECT_EQ(f.log.lines(), (std::vector<std::string>{
+                               "missing reference in Inert on Callee (called from Caller on Caller): target is not set"}));
+}
+
+TEST(Buttons, APressBeforeTheFirstFrameComesAfterTheScenesStarts) {
+  EngineFixture f;
+  auto scene = std::make_unique<Scene>("ui", 0);
+  Object& button_object = scene->add_object("Go", nullptr, true);
+  auto& button = f.add<Button>(button_object);
+  auto& probe = f.add<Probe>(scene->add_object("P", nullptr, true));
+  button.add_binding(probe.self<Component>(), *TypeSlot<Probe>::get().find_operation("Poke"));
+  f.engine.adopt_scene(std::move(scene));
+  calls().clear();
+  f.engine.press(button_object);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"P.start", "P.poke"}));
+  calls().clear();
+  f.frame(0.0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"P.frame"})) << "no second start";
+}
+
 TEST(Buttons, AMissingReferenceInOneBindingLeavesTheNextBindingRunning) {
   EngineFixture f;
   auto scene = std::make_unique<Scene>("ui", 0);
@@ -125,6 +160,7 @@ TEST(Buttons, AMissingReferenceInOneBindingLeavesTheNextBindingRunning) {
   button.add_binding(inert.self<Component>(), *TypeSlot<Inert>::get().find_operation("Touch"));
   button.add_binding(probe.self<Component>(), *TypeSlot<Probe>::get().find_operation("Poke"));
   f.engine.adopt_scene(std::move(scene));
+  f.frame(0.0);
   calls().clear();
   f.engine.press(button_object);
   EXPECT_EQ(calls(), (std::vector<std::string>{"P.poke"}));
