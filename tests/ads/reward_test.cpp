@@ -100,6 +100,27 @@ TEST_F(RewardTest, TheFourthVideoBuysTheLevelAndLeavesOneToken) {
   EXPECT_EQ(engine.scene()->find("CH10Panel/LevelText")->component<Label>()->text, "1");
 }
 
+TEST_F(RewardTest, EachMemberIsRegisteredUnderItsOwnNameWithItsPanelOperations) {
+  const TypeInfo* type = registry().find("Reward_CH10_Lv3");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type, &TypeSlot<Reward_CH10_Lv3>::get());
+  std::vector<std::string> fields;
+  for (const FieldInfo& f : type->fields) fields.push_back(f.name);
+  EXPECT_EQ(fields, (std::vector<std::string>{"chestButton", "msToWait", "chestTimer", "UI_WatchAD"}));
+  for (const char* op : {"ShowRewardVideo", "Show_UI_AD", "Cancel_UI_AD", "TimerScript", "ButtonClick"}) {
+    EXPECT_NE(type->find_operation(op), nullptr) << op;
+  }
+
+  add_fighter<Fighter::CH10>();
+  add_reward<Fighter::CH10, 3>();
+  start();
+  type->find_operation("Show_UI_AD")->call(reward<Fighter::CH10, 3>());
+  EXPECT_TRUE((panel_shown<Fighter::CH10, 3>()));
+  type->find_operation("Cancel_UI_AD")->call(reward<Fighter::CH10, 3>());
+  EXPECT_FALSE((panel_shown<Fighter::CH10, 3>()));
+  EXPECT_TRUE((pressable<Fighter::CH10, 3>())) << "closing the panel starts no cooldown";
+}
+
 TEST_F(RewardTest, ACompletedVideoDuringACooldownRestartsItFromThen) {
   add_fighter<Fighter::CH1>();
   add_reward<Fighter::CH1, 1>();
