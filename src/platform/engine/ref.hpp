@@ -138,18 +138,24 @@ class Ref : public RefBase {
   using element_type = T;
   using RefBase::RefBase;
 
-  T& get() const {
-    void* target = target_or_throw();
-    if constexpr (std::is_same_v<T, Object>) {
-      return *static_cast<Object*>(target);
-    } else {
-      return static_cast<T&>(*static_cast<Component*>(target));
-    }
-  }
+  T& get() const { return *as_target(target_or_throw()); }
   T* operator->() const { return &get(); }
   T& operator*() const { return get(); }
   // The target, or nullptr when empty or destroyed: for engine code and tests that must not throw.
-  T* peek() const { return alive() ? &get() : nullptr; }
+  T* peek() const {
+    void* target = raw_target();
+    return target != nullptr ? as_target(target) : nullptr;
+  }
+
+ private:
+  // Anchors hold the owner as it stored itself: an Object*, or a Component* for components.
+  static T* as_target(void* target) {
+    if constexpr (std::is_same_v<T, Object>) {
+      return static_cast<Object*>(target);
+    } else {
+      return &static_cast<T&>(*static_cast<Component*>(target));
+    }
+  }
 };
 
 }  // namespace fl
