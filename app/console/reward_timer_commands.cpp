@@ -91,7 +91,7 @@ void timescale(Console& c, const Args& a) {
 }  // namespace
 
 void reward_timer_module(Console& console) {
-  console.add_expectation("timer", "expect timer Reward_Gift|ID SECONDS", expect_timer);
+  console.add_expectation("timer", "expect timer Reward_Gift|ID SECONDS   (seconds left, to 7 decimals; `press` on a timer button clicks it)", expect_timer);
   console.add_command("timescale", "timescale V", timescale);
   console.on_engine_built([](Engine& engine, const Options&) {
     engine.add_package(std::make_unique<RewardTimer>(engine));
