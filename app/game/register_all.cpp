@@ -2,7 +2,7 @@
 
 #include "ads/register.hpp"
 #include "economy/register.hpp"
-#include "game/register_rewards.hpp"
+#include "game/register_coin_rewards.hpp"
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"

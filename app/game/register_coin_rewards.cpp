@@ -1,4 +1,4 @@
-#include "game/register_rewards.hpp"
+#include "game/register_coin_rewards.hpp"
 
 #include "ads/reward_1000_coin.hpp"
 #include "ads/reward_2000_coin.hpp"
