@@ -97,9 +97,9 @@ void call(Console& c, const Args& a) {
   const TypeInfo& type = target.type();
   bool ok = false;
   if (const OperationInfo* op = type.find_operation(a[2])) {
-    ok = c.engine().guarded(target, [&] { op->call(target); });
+    ok = c.engine().enter(target, [&] { op->call(target); });
   } else if (type.find_routine(a[2]) != nullptr) {
-    ok = c.engine().guarded(target, [&] { target.start_routine(a[2]); });
+    ok = c.engine().enter(target, [&] { target.start_routine(a[2]); });
   } else {
     std::string names;
     for (const OperationInfo& o : type.operations) names += (names.empty() ? "" : ", ") + o.name;

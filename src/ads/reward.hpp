@@ -91,7 +91,7 @@ class Reward : public Component {
   void VideoCpmplete(bool completed) {
     if (!completed) return;
     change_balance(settings(), Count<F, N>::balance(), 1);
-    unlock_with_tokens(*Unlockables<F>::instance);
+    unlock_with_tokens(*Unlockables<F>::instance.used_by(*this));
     UI_WatchAD->hide();
     ButtonClick();
   }

@@ -115,7 +115,7 @@ class Unlockables : public Component {
   void Unlock_Level3AD() { buy_with_tokens<3>(); }
 
  private:
-  Ref<SoundSource> audioSource{"audioSource"};
+  Ref<SoundSource> audioSource{this, "audioSource"};
 
   // What a purchase of level N switches, and the copy its token purchase tests.
   struct LevelPlan {
@@ -163,7 +163,7 @@ class Unlockables : public Component {
     copy -= price;  // copy >= price > 0, so this cannot overflow
     change_balance(settings(), balance, -price);
     settings().set_int(marker_key, marker_value);
-    UnlockObject<F>::instance->Update_Level();
+    UnlockObject<F>::instance.used_by(*this)->Update_Level();
     audioSource->play_once(UnlockSound);
   }
 };

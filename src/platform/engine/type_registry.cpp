@@ -25,7 +25,9 @@ std::unique_ptr<Component> TypeInfo::create() const {
       ref->set_name(f.name.c_str());
       ref->set_owner(c->anchor());
     } else if (f.kind == FieldKind::clip_ref) {
-      static_cast<ClipRef*>(f.access(*c))->set_name(f.name.c_str());
+      auto* clip = static_cast<ClipRef*>(f.access(*c));
+      clip->set_name(f.name.c_str());
+      clip->set_owner(c->anchor());
     }
   }
   return c;
@@ -36,6 +38,14 @@ const TypeInfo* Registry::find(std::string_view name) const {
     if (t->name == name) return t.get();
   }
   return nullptr;
+}
+
+const char* lasting_label(std::string text) {
+  static std::deque<std::string> labels;  // a deque: earlier labels stay where they are
+  for (const std::string& l : labels) {
+    if (l == text) return l.c_str();
+  }
+  return labels.emplace_back(std::move(text)).c_str();
 }
 
 Registry& registry() {

@@ -134,6 +134,9 @@ const TypeInfo* (*field_target())() {
   }
 }
 
+// A label for a reference that lives as long as the process, such as "UnlockObject_CH2.instance".
+const char* lasting_label(std::string text);
+
 template <class T>
 class TypeBuilder {
  public:
@@ -149,8 +152,12 @@ class TypeBuilder {
     return add_field<M>(std::move(name), [access](Component& c) { return field_pointer<M>(access(static_cast<T&>(c))); });
   }
   // A static of the class: the same value whichever component it is read through.
+  // A static reference is labelled "<Type>.<name>": no component owns it.
   template <class M>
   TypeBuilder& static_field(std::string name, M* value) {
+    if constexpr (std::is_base_of_v<RefBase, M>) {
+      if (!info_.name.empty()) value->set_name(lasting_label(info_.name + "." + name));
+    }
     add_field<M>(std::move(name), [value](Component&) { return field_pointer(*value); });
     info_.fields.back().is_static = true;
     return *this;
