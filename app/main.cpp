@@ -12,6 +12,7 @@
 
 #include "console/console.hpp"
 #include "console/save_location.hpp"
+#include "console/written_keys.hpp"
 #include "game/register_all.hpp"
 #include "platform/engine/clock.hpp"
 #include "platform/engine/engine.hpp"
@@ -30,8 +31,11 @@ constexpr int kStartFailed = 3;
 constexpr const char* kStatuses =
     "Exit status: 0 done; 1 an expect did not hold; 2 a malformed command, or one naming\n"
     "something that is not there (scripts only: play goes on); 3 the game could not start.\n"
-    "The engine log goes to standard error while playing; scripts keep it in memory\n"
-    "(`log` prints it). A script without --save runs on a fresh store removed at the end.\n";
+    "Play prints what changed after each command (objects shown or hidden, labels, pressable\n"
+    "buttons, stored values written, sounds, engine log lines); `show` prints the whole screen.\n"
+    "Scripts write each engine log line to standard error as it comes and keep the log in\n"
+    "memory for `log` and `expect log`. A script without --save runs on a fresh store removed\n"
+    "at the end.\n";
 
 }  // namespace
 
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
   }
 
   Log log;
-  log.set_sink(stderr);
+  if (options.script) log.set_sink(stderr);  // play prints the log among its changes
 
   std::unique_ptr<SqliteSettings> settings;
   try {
@@ -111,7 +115,9 @@ int main(int argc, char** argv) {
   SimClock sim_clock;
   SystemClock system_clock;
   Clock& clock = options.sim_clock ? static_cast<Clock&>(sim_clock) : static_cast<Clock&>(system_clock);
-  Engine engine(clock, *settings, log);
+  // Play reports the values written; scripts read them with `setting`.
+  console::WrittenKeys written(*settings);
+  Engine engine(clock, options.script ? static_cast<Settings&>(*settings) : static_cast<Settings&>(written), log);
 
   std::unique_ptr<SceneFolder> folder;
   console::Console console(options);
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
       throw std::runtime_error(options.scenes.string() + ": the build order lists no scene");
     engine.set_scene_source(folder.get());
     console::add_modules(console);
+    if (!options.script) console.report_writes(&written);
     console.attach(engine, options.sim_clock ? &sim_clock : nullptr);
     engine.load_scene_now(0);
   } catch (const std::exception& e) {
