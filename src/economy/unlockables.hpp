@@ -8,9 +8,6 @@
 // not count towards the test, but they stay in the balance the purchase then
 // reduces and stores. Nothing tests whether the level, or the one below it,
 // was bought already.
-//
-// Header-only, so that the call into the fighter's level panel needs no link
-// from this layer to the panel's.
 
 #include <cstdint>
 #include <string_view>
@@ -20,7 +17,7 @@
 #include "economy/fwd.hpp"
 #include "economy/gobal_cash.hpp"
 #include "economy/level_button.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "level_panel/unlock_object.hpp"
 #include "platform/audio/sound_source.hpp"
 #include "platform/engine/clip.hpp"

@@ -57,15 +57,16 @@ struct ShopFixture {
   void wire(Component& c, Object& o) {
     for (const FieldInfo& f : c.type().fields) {
       if (f.is_static) continue;
-      if (f.kind == FieldKind::clip_ref) {
+      if (f.codec == &codecs::clip_ref()) {
         static_cast<ClipRef*>(f.access(c))->bind(clip_named(f.name));
         continue;
       }
-      if (f.kind != FieldKind::object_ref && f.kind != FieldKind::component_ref) continue;
+      const bool object_ref = f.codec == &codecs::object_ref();
+      if (!object_ref && f.codec != &codecs::component_ref()) continue;
       auto* ref = static_cast<RefBase*>(f.access(c));
       if (ref->is_set()) continue;
       Object& child = building->add_object(f.name, &o, true);
-      ref->bind(f.kind == FieldKind::object_ref ? child.anchor() : child.add_component(*f.target()).anchor());
+      ref->bind(object_ref ? child.anchor() : child.add_component(*f.target()).anchor());
     }
   }
 
