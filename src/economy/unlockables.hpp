@@ -63,20 +63,6 @@ class Unlockables : public Component {
     update_level<3>();
   }
 
-  // The coin purchase of level N at price step K (Unlock_Level<N>_<K>).
-  template <Level N, int K>
-  void buy_with_coins() {
-    static_assert(K >= 1 && K <= price_steps(N), "no such price step");
-    purchase<N>(cashValue, GobalCash::balance(), price_of_step(K), LevelKeys<F, N>::coin_marker, price_of_step(K));
-  }
-
-  // The token purchase of level N (Unlock_Level<N>AD).
-  template <Level N>
-  void buy_with_tokens() {
-    purchase<N>(plan<N>().token_copy, Count<F, N>::balance(), token_threshold(N), LevelKeys<F, N>::token_marker,
-                token_threshold(N));
-  }
-
   void Unlock_Level1_5() { buy_with_coins<1, 5>(); }
   void Unlock_Level1_4() { buy_with_coins<1, 4>(); }
   void Unlock_Level1_3() { buy_with_coins<1, 3>(); }
@@ -113,6 +99,20 @@ class Unlockables : public Component {
 
  private:
   Ref<SoundSource> audioSource{"audioSource"};
+
+  // The coin purchase of level N at price step K (Unlock_Level<N>_<K>).
+  template <Level N, int K>
+  void buy_with_coins() {
+    static_assert(K >= 1 && K <= price_steps(N), "no such price step");
+    purchase<N>(cashValue, GobalCash::balance(), price_of_step(K), LevelKeys<F, N>::coin_marker, price_of_step(K));
+  }
+
+  // The token purchase of level N (Unlock_Level<N>AD).
+  template <Level N>
+  void buy_with_tokens() {
+    purchase<N>(plan<N>().token_copy, Count<F, N>::balance(), token_threshold(N), LevelKeys<F, N>::token_marker,
+                token_threshold(N));
+  }
 
   // What a purchase of level N switches, and the copy its token purchase tests.
   struct LevelPlan {

@@ -85,6 +85,15 @@ void label_ref(void* slot, const char* name, Anchor owner) {
   ref.set_owner(owner);
 }
 
+std::string bool_text(const void* slot, char) { return as<bool>(slot) ? "true" : "false"; }
+std::string string_text(const void* slot, char) { return as<std::string>(slot); }
+std::string object_ref_text(const void* slot, char) { return ref_text(as<RefBase>(slot), false); }
+std::string component_ref_text(const void* slot, char) { return ref_text(as<RefBase>(slot), true); }
+std::string clip_text(const void* slot, char) {
+  const auto& clip = as<ClipRef>(slot);
+  return clip.is_set() ? clip.get().name : "none";
+}
+
 // Texts, bools, references and clips: equal when the printed text is.
 template <std::string (*Text)(const void*, char)>
 bool same_text(const void* slot, char part, std::string_view text) {
@@ -117,13 +126,12 @@ const FieldCodec& floating() {
 }
 
 const FieldCodec& boolean() {
-  static constexpr auto text = [](const void* slot, char) -> std::string { return as<bool>(slot) ? "true" : "false"; };
   static const FieldCodec codec{"a bool", "",
                                 [](void* slot, const Json& v, SceneRead& in) {
                                   if (!v.is_boolean()) wrong_kind(in, "a bool", v);
                                   as<bool>(slot) = v.get<bool>();
                                 },
-                                text, same_text<+text>};
+                                bool_text, same_text<bool_text>};
   return codec;
 }
 
@@ -151,18 +159,16 @@ const FieldCodec& pair() {
 }
 
 const FieldCodec& text() {
-  static constexpr auto text = [](const void* slot, char) { return as<std::string>(slot); };
   static const FieldCodec codec{"a text", "",
                                 [](void* slot, const Json& v, SceneRead& in) {
                                   if (!v.is_string()) wrong_kind(in, "a text", v);
                                   as<std::string>(slot) = v.get<std::string>();
                                 },
-                                text, same_text<+text>};
+                                string_text, same_text<string_text>};
   return codec;
 }
 
 const FieldCodec& object_ref() {
-  static constexpr auto text = [](const void* slot, char) { return ref_text(as<RefBase>(slot), false); };
   static const FieldCodec codec{"an object path or null", "",
                                 [](void* slot, const Json& v, SceneRead& in) {
                                   auto& ref = as<RefBase>(slot);
@@ -172,12 +178,11 @@ const FieldCodec& object_ref() {
                                     ref.reset();
                                   }
                                 },
-                                text, same_text<+text>, label_ref};
+                                object_ref_text, same_text<object_ref_text>, label_ref};
   return codec;
 }
 
 const FieldCodec& component_ref() {
-  static constexpr auto text = [](const void* slot, char) { return ref_text(as<RefBase>(slot), true); };
   static const FieldCodec codec{"an object path or null", "",
                                 [](void* slot, const Json& v, SceneRead& in) {
                                   auto& ref = as<RefBase>(slot);
@@ -197,15 +202,11 @@ const FieldCodec& component_ref() {
                                   if (c == nullptr) in.at.fail("no " + target->name + " on \"" + o->path() + "\"");
                                   ref.bind(c->anchor());
                                 },
-                                text, same_text<+text>, label_ref};
+                                component_ref_text, same_text<component_ref_text>, label_ref};
   return codec;
 }
 
 const FieldCodec& clip_ref() {
-  static constexpr auto text = [](const void* slot, char) -> std::string {
-    const auto& clip = as<ClipRef>(slot);
-    return clip.is_set() ? clip.get().name : "none";
-  };
   static const FieldCodec codec{"a clip name or null", "",
                                 [](void* slot, const Json& v, SceneRead& in) {
                                   auto& ref = as<ClipRef>(slot);
@@ -217,7 +218,7 @@ const FieldCodec& clip_ref() {
                                   if (v.get_ref<const std::string&>().empty()) in.at.fail("the clip name is empty");
                                   in.clips.emplace_back(&ref, v.get<std::string>());
                                 },
-                                text, same_text<+text>,
+                                clip_text, same_text<clip_text>,
                                 [](void* slot, const char* name, Anchor) { as<ClipRef>(slot).set_name(name); }};
   return codec;
 }
