@@ -17,39 +17,25 @@
 #include "level_panel/unlock_object.hpp"
 #include "platform/ads/simulated_ads.hpp"
 #include "platform/audio/sound_source.hpp"
-#include "platform/engine/engine.hpp"
-#include "platform/engine/type_registry.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 #include "shared/for_each_fighter.hpp"
+#include "support/rig.hpp"
 
 namespace fl::test {
 
-struct ShopFixture {
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
+struct ShopFixture : Rig {
   SimulatedAds* ads = nullptr;
   std::unique_ptr<Scene> building = std::make_unique<Scene>("Shop", 0);
 
   explicit ShopFixture(bool with_ads = true) {
     register_all_components();
-    // The balances are process-wide: every test starts from none.
-    GobalCash::TotalCash = 0;
-    for_each_fighter([]<Fighter F>() { for_each_level([]<Level N>() { Count<F, N>::TotalCash = 0; }); });
     if (with_ads) {
       auto package = std::make_unique<SimulatedAds>(engine);
       ads = package.get();
       engine.add_package(std::move(package));
       ads->initialise();
     }
-  }
-
-  template <class T>
-  static T& add(Object& o) {
-    return static_cast<T&>(o.add_component(TypeSlot<T>::get()));
   }
 
   // Every empty reference of `c` gets a child of `o` named after the field (with a component of

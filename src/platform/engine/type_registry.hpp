@@ -40,6 +40,8 @@ struct FieldInfo {
   // For component references: the class referred to.
   const TypeInfo* (*target)() = nullptr;
   bool is_static = false;
+  // A static's value itself, reachable without a component.
+  void* static_slot = nullptr;
 };
 
 struct OperationInfo {
@@ -116,6 +118,7 @@ class TypeBuilder {
   TypeBuilder& static_field(std::string name, M* value) {
     add_field<M>(std::move(name), [value](Component&) { return field_pointer(*value); });
     info_.fields.back().is_static = true;
+    info_.fields.back().static_slot = field_pointer(*value);
     return *this;
   }
   TypeBuilder& operation(std::string name, void (T::*op)()) {
@@ -130,7 +133,7 @@ class TypeBuilder {
  private:
   template <class M>
   TypeBuilder& add_field(std::string name, std::function<void*(Component&)> access) {
-    info_.fields.push_back({std::move(name), &field_codec<M>(), std::move(access), field_target<M>(), false});
+    info_.fields.push_back({std::move(name), &field_codec<M>(), std::move(access), field_target<M>(), false, nullptr});
     return *this;
   }
 

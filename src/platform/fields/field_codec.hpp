@@ -32,6 +32,8 @@ struct FieldCodec {
   std::string (*text)(const void* slot, char part);
   // Whether console text names the value (numbers read from the text, floats within a tolerance).
   bool (*equals)(const void* slot, char part, std::string_view text);
+  // Puts back the value a newly made field holds (a static between tests, for one).
+  void (*clear)(void* slot);
   // For references: takes the field's name and the component that owns it, for messages.
   void (*label)(void* slot, const char* name, Anchor owner) = nullptr;
 };

@@ -94,6 +94,12 @@ std::string clip_text(const void* slot, char) {
   return clip.is_set() ? clip.get().name : "none";
 }
 
+template <class M>
+void clear_value(void* slot) {
+  as<M>(slot) = M{};
+}
+void clear_ref(void* slot) { as<RefBase>(slot).reset(); }
+
 // Texts, bools, references and clips: equal when the printed text is.
 template <std::string (*Text)(const void*, char)>
 bool same_text(const void* slot, char part, std::string_view text) {
@@ -113,7 +119,7 @@ const FieldCodec& integer() {
         if (!e.empty() && e.front() == '+') e.remove_prefix(1);
         auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), v);
         return ec == std::errc() && end == e.data() + e.size() && !e.empty() && v == as<std::int32_t>(slot);
-      }};
+      }, clear_value<std::int32_t>};
   return codec;
 }
 
@@ -121,7 +127,7 @@ const FieldCodec& floating() {
   static const FieldCodec codec{
       "a number", "", [](void* slot, const Json& v, SceneRead& in) { as<float>(slot) = float_of(in, v); },
       [](const void* slot, char) { return float_text(as<float>(slot)); },
-      [](const void* slot, char, std::string_view e) { return float_equals(as<float>(slot), e); }};
+      [](const void* slot, char, std::string_view e) { return float_equals(as<float>(slot), e); }, clear_value<float>};
   return codec;
 }
 
@@ -131,7 +137,7 @@ const FieldCodec& boolean() {
                                   if (!v.is_boolean()) wrong_kind(in, "a bool", v);
                                   as<bool>(slot) = v.get<bool>();
                                 },
-                                bool_text, same_text<bool_text>};
+                                bool_text, same_text<bool_text>, clear_value<bool>};
   return codec;
 }
 
@@ -154,7 +160,7 @@ const FieldCodec& pair() {
         const std::size_t comma = e.find(',');
         return comma != std::string_view::npos && float_equals(v.x, e.substr(0, comma)) &&
                float_equals(v.y, e.substr(comma + 1));
-      }};
+      }, clear_value<glm::vec2>};
   return codec;
 }
 
@@ -164,7 +170,7 @@ const FieldCodec& text() {
                                   if (!v.is_string()) wrong_kind(in, "a text", v);
                                   as<std::string>(slot) = v.get<std::string>();
                                 },
-                                string_text, same_text<string_text>};
+                                string_text, same_text<string_text>, clear_value<std::string>};
   return codec;
 }
 
@@ -178,7 +184,7 @@ const FieldCodec& object_ref() {
                                     ref.reset();
                                   }
                                 },
-                                object_ref_text, same_text<object_ref_text>, label_ref};
+                                object_ref_text, same_text<object_ref_text>, clear_ref, label_ref};
   return codec;
 }
 
@@ -202,7 +208,7 @@ const FieldCodec& component_ref() {
                                   if (c == nullptr) in.at.fail("no " + target->name + " on \"" + o->path() + "\"");
                                   ref.bind(c->anchor());
                                 },
-                                component_ref_text, same_text<component_ref_text>, label_ref};
+                                component_ref_text, same_text<component_ref_text>, clear_ref, label_ref};
   return codec;
 }
 
@@ -218,7 +224,7 @@ const FieldCodec& clip_ref() {
                                   if (v.get_ref<const std::string&>().empty()) in.at.fail("the clip name is empty");
                                   in.clips.emplace_back(&ref, v.get<std::string>());
                                 },
-                                clip_text, same_text<clip_text>,
+                                clip_text, same_text<clip_text>, [](void* slot) { as<ClipRef>(slot).reset(); },
                                 [](void* slot, const char* name, Anchor) { as<ClipRef>(slot).set_name(name); }};
   return codec;
 }
