@@ -3,7 +3,7 @@
 // compared with text. One codec per field type; the registry finds it from the
 // member's type (field_codec<M>()), and the scene loader, the console and the
 // tests only ever go through it. A new kind of field is one codec in
-// field_codecs.cpp and one line in FieldCodecOf below.
+// field_codecs.cpp and one specialisation of FieldCodecOf below.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ class Object;
 struct SceneRead;  // what a scene-file value is read against: see scene_files/field_values.hpp
 
 struct FieldCodec {
-  // As people read it in messages: "an integer", "a pair [x, y]", ...
+  // The kind's name: "integer", "float", "pair", "object reference", ...
   std::string_view kind;
   // Parts a value can be read by one at a time in the console ("FIELD.x"); empty if none.
   std::string_view parts;
