@@ -21,7 +21,7 @@
 #include "ads/fwd.hpp"
 #include "economy/balance.hpp"
 #include "economy/count.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "economy/unlockables.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/engine/component.hpp"

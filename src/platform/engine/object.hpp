@@ -9,7 +9,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/engine/type_registry.hpp"
+#include "platform/engine/type_slot.hpp"
 
 namespace fl {
 
@@ -53,7 +53,7 @@ class Object {
   template <class T>
   Ref<T> get() const {
     const TypeInfo& type = TypeSlot<T>::get();
-    Ref<T> r(type.name.c_str());
+    Ref<T> r(type_name(type));
     if (Component* c = find_component(type)) r.bind(c->anchor());
     return r;
   }

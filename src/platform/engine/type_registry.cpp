@@ -20,15 +20,7 @@ std::unique_ptr<Component> TypeInfo::create() const {
   std::unique_ptr<Component> c = make();
   for (const FieldInfo& f : fields) {
     if (f.is_static) continue;
-    if (f.kind == FieldKind::object_ref || f.kind == FieldKind::component_ref) {
-      auto* ref = static_cast<RefBase*>(f.access(*c));
-      ref->set_name(f.name.c_str());
-      ref->set_owner(c->anchor());
-    } else if (f.kind == FieldKind::clip_ref) {
-      auto* clip = static_cast<ClipRef*>(f.access(*c));
-      clip->set_name(f.name.c_str());
-      clip->set_owner(c->anchor());
-    }
+    if (f.codec->label != nullptr) f.codec->label(f.access(*c), f.name.c_str(), c->anchor());
   }
   return c;
 }
