@@ -81,7 +81,7 @@ std::optional<std::string> read_whole(const fs::path& store, const fs::path& fil
     error = errno;
   } else if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw store_error(store, "\"" + file.string() + "\" is not a regular file");
+    throw store_error(store, "cannot be written: \"" + file.string() + "\" is not a regular file");
   } else {
     bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
