@@ -6,10 +6,13 @@
 #include <ostream>
 #include <string>
 
+#include "platform/engine/clock.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/settings/fault_injection.hpp"
 #include "platform/settings/sqlite_settings.hpp"
 #include "platform/settings/store_files.hpp"
+#include "platform/settings/unsaved_retry.hpp"
 
 namespace fl {
 namespace {
@@ -118,6 +121,31 @@ TEST(UnsavedValues, ARetryStoresWhatFitsAndComesAtMostOnceASecond) {
   EXPECT_EQ(reopened->get_int("SavedCash"), 40);
   EXPECT_EQ(reopened->get_int("CH1Lv1"), 1);
   EXPECT_EQ(reopened->find("zz large"), SettingValue(std::string(300000, 'x')));
+}
+
+// The frame loop drives the retries by real time: a run that only plays frames still stores them.
+TEST(UnsavedValues, FramesRetryThemOnceASecondOfRealTime) {
+  fault_injection::install();
+  test::TempDir dir;
+  Log log;
+  auto store = SqliteSettings::open(dir / "save.db", &log);
+  SimClock clock;
+  Engine engine(clock, *store, log);
+  engine.add_package(std::make_unique<UnsavedRetry>(*store));
+  {
+    ScopedFault fault(Fault::disk_full);
+    store->set_int("SavedCash", 9);
+    clock.advance(0.5);
+    engine.run_frame();
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    clock.advance(0.25);
+    engine.run_frame();
+  }
+  EXPECT_EQ(store->unsaved_count(), 1U) << "less than a second since the last try";
+  clock.advance(0.25);
+  engine.run_frame();
+  EXPECT_EQ(store->unsaved_count(), 0U);
 }
 
 TEST(UnsavedValues, FlushSaysWhetherAnyValueIsLeftUnsaved) {
