@@ -30,6 +30,10 @@ void check_integrity(const fs::path& path, sqlite3* db) {
 }  // namespace
 
 std::int32_t check_store_contents(const fs::path& path, sqlite3* db) {
+  // The file's header was checked; a journal may bring another header with it.
+  if (single_text(path, db, "PRAGMA application_id") != std::to_string(static_cast<std::int32_t>(store_schema::kApplicationId))) {
+    throw store_error(path, "is a SQLite database of another application, not a settings store");
+  }
   const std::string version = single_text(path, db, "PRAGMA user_version");
   const bool first = version == std::to_string(store_schema::kFirstVersion);
   if (!first && version != std::to_string(store_schema::kSchemaVersion)) {

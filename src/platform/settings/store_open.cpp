@@ -143,8 +143,19 @@ std::int32_t check_replay(const fs::path& path, const fs::path& wal_path, const 
   if (problem) throw store_error(path, journal_name + *problem + "; the files are left as they are");
 
   const StoreImage after(path, replayed(file, wal ? *wal : std::string(), journal, journal.commits.size()));
-  const std::int32_t version = check_store_contents(path, after.db());
-  identity = read_store_identity(path, after.db());
+  std::int32_t version = 0;
+  try {
+    version = check_store_contents(path, after.db());
+    identity = read_store_identity(path, after.db());
+  } catch (const SettingsError& e) {
+    if (journal.commits.empty()) throw;
+    // What is wrong comes with the journal: say so, in the words of the check.
+    const std::string prefix = store_error(path, "").what();
+    std::string what = e.what();
+    if (what.starts_with(prefix)) what.erase(0, prefix.size());
+    throw store_error(path, journal_name + "cannot be replayed into it: with it, the store " + what +
+                                "; the files are left as they are");
+  }
   if (journal.commits.empty()) return version;
 
   // The file alone may be mid-checkpoint; only its identity row is read from it.
@@ -199,7 +210,10 @@ SettingsError open_error(const fs::path& path, sqlite3* db, int rc) {
   std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
   if (error != 0) detail += std::string(" (") + errno_text(error) + ")";
-  if (code == SQLITE_FULL) return store_error(path, "cannot be written: the disk is full: " + detail);
+  if (code == SQLITE_FULL || error == ENOSPC || error == EDQUOT) {
+    return store_error(path, "cannot be written: the disk is full: " + detail);
+  }
+  if (error == EROFS || error == EACCES || error == EPERM) return store_error(path, "cannot be written: " + detail);
   if (code == SQLITE_READONLY || code == SQLITE_PERM) return store_error(path, "cannot be written: " + detail);
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return store_error(path, "is in use by another program: " + detail);
   if (code == SQLITE_CANTOPEN) return store_error(path, "cannot be opened: " + detail);

@@ -99,7 +99,7 @@ const Refusal kRefusals[] = {
        fs::rename(wal(dir / "foreign.db"), wal(save));
        fs::remove(dir / "foreign.db");
      },
-     "schema"},
+     "cannot be replayed into it: with it, the store is a SQLite database of another application"},
 };
 
 class RefusedJournal : public ::testing::TestWithParam<Refusal> {};
