@@ -14,12 +14,13 @@
 #include <string>
 
 #include "platform/settings/settings_error.hpp"
+#include "platform/settings/store_access.hpp"
 #include "platform/settings/store_creation.hpp"
 #include "platform/settings/store_header.hpp"
 #include "platform/settings/store_image.hpp"
-#include "platform/settings/store_journal.hpp"
-#include "platform/settings/store_sql.hpp"
+#include "platform/settings/store_replay_check.hpp"
 #include "platform/settings/store_schema.hpp"
+#include "platform/settings/store_sql.hpp"
 
 namespace fl {
 namespace {
@@ -67,45 +68,6 @@ class SidecarGuard {
   bool had_shm_;
 };
 
-std::string errno_text(int error) { return std::strerror(error); }
-
-// The whole file, or nullopt when there is none. What is there but cannot be read is refused.
-std::optional<std::string> read_whole(const fs::path& store, const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0 && errno == ENOENT) return std::nullopt;
-  if (fd < 0) throw store_error(store, "\"" + file.string() + "\" cannot be read: " + errno_text(errno));
-  std::string bytes;
-  struct stat st {};
-  int error = 0;
-  if (::fstat(fd, &st) != 0) {
-    error = errno;
-  } else if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw store_error(store, "cannot be written: \"" + file.string() + "\" is not a regular file");
-  } else {
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ::ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        error = n < 0 ? errno : 0;
-        break;
-      }
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-  }
-  ::close(fd);
-  if (error != 0) throw store_error(store, "\"" + file.string() + "\" cannot be read: " + errno_text(error));
-  return bytes;
-}
-
-bool exists_at_all(const fs::path& file) {
-  struct stat st {};
-  return ::lstat(file.c_str(), &st) == 0;
-}
-
 // A first run makes the store; anything but a regular file is refused.
 void refuse_unless_regular_file(const fs::path& path, const fs::path& wal) {
   std::error_code ec;
@@ -130,79 +92,7 @@ void refuse_unless_regular_file(const fs::path& path, const fs::path& wal) {
   }
 }
 
-// What SQLite would make of the file and its journal, checked in memory: the contents, and
-// that the journal is this store's and follows on from the file.
-std::int32_t check_replay(const fs::path& path, const fs::path& wal_path, const std::string& file,
-                          const std::optional<std::string>& wal, std::optional<StoreIdentity>& identity) {
-  const std::uint32_t raw_page = (std::uint32_t{static_cast<unsigned char>(file[16])} << 8) |
-                                 static_cast<unsigned char>(file[17]);
-  const std::uint32_t page_size = raw_page == 1 ? 65536U : raw_page;
-  std::optional<std::string> problem;
-  const Journal journal = wal ? read_journal(*wal, page_size, problem) : Journal{};
-  const std::string journal_name = "its journal \"" + wal_path.string() + "\" ";
-  if (problem) throw store_error(path, journal_name + *problem + "; the files are left as they are");
-
-  const StoreImage after(path, replayed(file, wal ? *wal : std::string(), journal, journal.commits.size()));
-  std::int32_t version = 0;
-  try {
-    version = check_store_contents(path, after.db());
-    identity = read_store_identity(path, after.db());
-  } catch (const SettingsError& e) {
-    if (journal.commits.empty()) throw;
-    // What is wrong comes with the journal: say so, in the words of the check.
-    const std::string prefix = store_error(path, "").what();
-    std::string what = e.what();
-    if (what.starts_with(prefix)) what.erase(0, prefix.size());
-    throw store_error(path, journal_name + "cannot be replayed into it: with it, the store " + what +
-                                "; the files are left as they are");
-  }
-  if (journal.commits.empty()) return version;
-
-  // The file alone may be mid-checkpoint; only its identity row is read from it.
-  std::optional<StoreIdentity> before;
-  bool before_known = true;
-  try {
-    const StoreImage alone(path, file);
-    before = read_store_identity(path, alone.db());
-  } catch (const SettingsError&) {
-    before_known = false;
-  }
-  if (!before_known || !identity) return version;
-  const StoreImage first(path, replayed(file, *wal, journal, 1));
-  const std::optional<StoreIdentity> first_write = read_store_identity(path, first.db());
-  if (before && before->id != identity->id) {
-    throw store_error(path, journal_name + "belongs to another settings store: replaying it would replace "
-                                           "this store's values; the files are left as they are");
-  }
-  // A store of the first version gains its identity in the journal's first write.
-  const std::int64_t base = before ? before->writes : -1;
-  const std::int64_t first_writes = first_write ? first_write->writes : -2;
-  if (base < first_writes - 1 || base > identity->writes) {
-    throw store_error(path, journal_name + "does not follow on from this file (it belongs to a copy of the "
-                                           "store from another time); the files are left as they are");
-  }
-  return version;
-}
-
-// The open needs to write the file, its journal, its index and the folder they are made in.
-void refuse_unwritable(const fs::path& path, const fs::path& wal, const fs::path& shm) {
-  fs::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    throw store_error(path, "cannot be written: its folder \"" + folder.string() + "\": " + errno_text(errno));
-  }
-  for (const fs::path* file : {&path, &wal, &shm}) {
-    struct stat st {};
-    if (::stat(file->c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode)) throw store_error(path, "cannot be written: \"" + file->string() + "\" is a directory");
-    if (!S_ISREG(st.st_mode)) {
-      throw store_error(path, "cannot be written: \"" + file->string() + "\" is not a regular file");
-    }
-    const int fd = ::open(file->c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw store_error(path, "cannot be written: \"" + file->string() + "\": " + errno_text(errno));
-    ::close(fd);
-  }
-}
+std::string errno_text(int error) { return std::strerror(error); }
 
 // What a failure of SQLite on the real files says, in words of what is wrong.
 SettingsError open_error(const fs::path& path, sqlite3* db, int rc) {
