@@ -118,19 +118,23 @@ void run(const fs::path& path, sqlite3* db, const char* sql) {
 }  // namespace
 
 OpenedStore open_store(const fs::path& path) {
-  const fs::path wal_path = path.string() + "-wal";
-  const fs::path shm_path = path.string() + "-shm";
-  refuse_unless_regular_file(path, wal_path);
-  if (auto problem = store_header_problem(path)) throw store_error(path, *problem);
-  const std::optional<std::string> file = read_whole(path, path);
+  refuse_unless_regular_file(path, path.string() + "-wal");
+  // SQLite names the journal and index after the file a link leads to.
+  std::error_code ec;
+  fs::path target = fs::is_symlink(path, ec) ? fs::canonical(path, ec) : path;
+  if (ec) throw store_error(path, "cannot be reached: " + ec.message());
+  const fs::path wal_path = target.string() + "-wal";
+  const fs::path shm_path = target.string() + "-shm";
+  if (auto problem = store_header_problem(target)) throw store_error(path, *problem);
+  const std::optional<std::string> file = read_whole(path, target);
   if (!file || file->size() < 100) throw store_error(path, "is too short to be a settings store");
   std::optional<StoreIdentity> identity;
   const std::int32_t version = check_replay(path, wal_path, *file, read_whole(path, wal_path), identity);
-  refuse_unwritable(path, wal_path, shm_path);
+  refuse_unwritable(target, wal_path, shm_path);
 
-  const SidecarGuard sidecars(path);
+  const SidecarGuard sidecars(target);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+  const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
   SqliteDb db(raw);
   OpenedStore store;
   try {

@@ -145,6 +145,16 @@ TEST(TornJournal, ACutShortOrDamagedLastWriteStillOpens) {
   }
 }
 
+// Through a link, the journal that counts is the one beside the file the link leads to.
+TEST(LinkedStore, ItsJournalIsTheOneBesideTheFileItLeadsTo) {
+  TempDir dir;
+  fs::create_directory(dir / "real");
+  crash_after_writes(dir / "real/save.db", 3);
+  fs::create_symlink(dir / "real/save.db", dir / "link.db");
+  EXPECT_EQ(SqliteSettings::open(dir / "link.db")->get_int("key2"), 2);
+  EXPECT_FALSE(fs::exists(dir / "link.db-wal"));
+}
+
 // Stores made before stores had an identity open, keep their values and gain one.
 TEST(FirstVersionStore, OpensAndGainsAnIdentity) {
   TempDir dir;
