@@ -115,12 +115,12 @@ Console::Outcome Console::execute(std::string_view line, const std::string& wher
       if (words.size() < 2)
         throw Malformed("expect what? (" + std::to_string(expectations_.size()) + " kinds: see help)");
       auto it = expectations_.find(words[1].text);
-      if (it == expectations_.end()) throw Malformed("no expectation \"" + words[1].text + "\" (see help)");
+      if (it == expectations_.end()) throw Malformed("no expectation \"" + shown_escaped(words[1].text) + "\" (see help)");
       entry = &it->second;
       skip = 2;
     } else {
       auto it = commands_.find(words[0].text);
-      if (it == commands_.end()) throw Malformed("unknown command \"" + words[0].text + "\" (see help)");
+      if (it == commands_.end()) throw Malformed("unknown command \"" + shown_escaped(words[0].text) + "\" (see help)");
       entry = &it->second;
     }
     words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(skip));
@@ -147,6 +147,8 @@ int Console::run_script(std::istream& in, const std::string& source) {
   std::size_t number = 0;
   while (!quit_ && std::getline(in, line)) {
     ++number;
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     switch (execute(line, source + ":" + std::to_string(number))) {
       case Outcome::ok:
         break;
