@@ -5,7 +5,7 @@
 
 #include "economy/balance.hpp"
 #include "economy/gobal_cash.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/reward_timer/reward_timer.hpp"

@@ -19,8 +19,8 @@
 #include "platform/engine/type_registry.hpp"
 #include "platform/reward_timer/reward_timer.hpp"
 #include "platform/reward_timer/timer_button.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "platform/ui/button.hpp"
+#include "support/rig.hpp"
 
 namespace fl::test {
 
@@ -31,12 +31,8 @@ struct RewardLayout {
   std::string unset_field;  // left empty ("audioSource": no sound source on the holder)
 };
 
-class RewardRig final : public SceneSource {
+class RewardRig final : public Rig, public SceneSource {
  public:
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
   SimulatedAds* ads = nullptr;
   RewardTimer* timer = nullptr;
   RewardLayout layout;
@@ -44,7 +40,6 @@ class RewardRig final : public SceneSource {
 
   explicit RewardRig(RewardLayout what) : layout(std::move(what)) {
     register_all_components();
-    GobalCash::TotalCash = 0;  // process-wide: every test starts from none
     auto a = std::make_unique<SimulatedAds>(engine);
     ads = a.get();
     engine.add_package(std::move(a));
@@ -56,7 +51,7 @@ class RewardRig final : public SceneSource {
     engine.load_scene_now(0);
     frame();
   }
-  ~RewardRig() override { GobalCash::TotalCash = 0; }
+  ~RewardRig() override = default;
   RewardRig(const RewardRig&) = delete;
   RewardRig& operator=(const RewardRig&) = delete;
 
@@ -70,8 +65,8 @@ class RewardRig final : public SceneSource {
     Component& c = holder.add_component(*registry().find(layout.type));
     for (const FieldInfo& f : c.type().fields) {
       if (f.name == layout.unset_field) continue;
-      if (f.kind == FieldKind::clip_ref) static_cast<ClipRef*>(f.access(c))->bind(clip_named(f.name));
-      if (f.kind != FieldKind::object_ref) continue;
+      if (f.codec == &codecs::clip_ref()) static_cast<ClipRef*>(f.access(c))->bind(clip_named(f.name));
+      if (f.codec != &codecs::object_ref()) continue;
       // What a grant shows starts hidden.
       const bool shown_later = f.name == "off" || f.name == "Get";
       static_cast<RefBase*>(f.access(c))->bind(scene->add_object(f.name, &holder, !shown_later).anchor());
@@ -88,10 +83,7 @@ class RewardRig final : public SceneSource {
     return scene;
   }
 
-  void frame(double seconds = 0.0) {
-    clock.advance(seconds);
-    engine.run_frame();
-  }
+  void frame(double seconds = 0.0) { Rig::frame(seconds); }
   Object& at(const std::string& path) const { return *engine.scene()->find(path); }
   bool shown(const std::string& child) const { return at("Holder/" + child).active_self(); }
   PressResult click(const char* timer_button = "Timer") { return engine.press(at(timer_button)); }

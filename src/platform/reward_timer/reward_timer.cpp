@@ -58,12 +58,10 @@ bool RewardTimer::click(TimerId id) {
   }
   const bool expired = remaining(id) == 0;
   if (expired) engine_.settings().set_text(key, std::to_string(engine_.time().local_ticks()));
-  // Copied: the listener may register another in its place while it runs.
+  // Copied: the listener may register another in its place while it runs. Through the door,
+  // and dropped when its component is gone.
   const TimerClickListener listener = listener_;
-  if (!listener.is_set()) return expired;
-  Component* owner = listener.owner().peek();
-  if (owner == nullptr) return expired;
-  engine_.guarded(*owner, [&] { listener(id, expired); });
+  listener(id, expired);
   return expired;
 }
 
