@@ -51,8 +51,12 @@ struct TimerRig {
   explicit TimerRig(std::unique_ptr<Settings> store = std::make_unique<MemorySettings>())
       : owned_settings(std::move(store)), settings(*owned_settings), engine(clock, settings, log) {
     register_test_components();
-    register_reward_timer(registry());
-    registry().add<Listener>("TimerListener");
+    static const bool registered = [] {
+      register_reward_timer(registry());
+      registry().add<Listener>("TimerListener");
+      return true;
+    }();
+    (void)registered;
     auto package = std::make_unique<RewardTimer>(engine);
     timer = package.get();
     engine.add_package(std::move(package));
