@@ -37,16 +37,14 @@ std::optional<Ticks> RewardTimer::last_start(TimerId id) const {
   return start;
 }
 
-// Both ticks are at least 0, so the difference cannot overflow.
-Ticks RewardTimer::elapsed_since(Ticks start) const {
-  const Ticks now = engine_.time().local_ticks();
-  return now > start ? now - start : 0;
-}
+Ticks RewardTimer::remaining(TimerId id) const { return remaining_at(id, engine_.time().local_ticks()); }
 
-Ticks RewardTimer::remaining(TimerId id) const {
+// Starts are at least 0, so the difference cannot overflow; a clock set back counts as no time passed.
+Ticks RewardTimer::remaining_at(TimerId id, Ticks now) const {
   const auto start = last_start(id);
   if (!start) return 0;
-  const Ticks left = interval(id) - elapsed_since(*start);
+  const Ticks elapsed = now > *start ? now - *start : 0;
+  const Ticks left = interval(id) - elapsed;
   return left > 0 ? left : 0;
 }
 
@@ -56,8 +54,9 @@ bool RewardTimer::click(TimerId id) {
     engine_.log().write("reward timer: the stored start of timer " + timer_id_name(id) +
                         " is unreadable: it counts as run out");
   }
-  const bool expired = remaining(id) == 0;
-  if (expired) engine_.settings().set_text(key, std::to_string(engine_.time().local_ticks()));
+  const Ticks now = engine_.time().local_ticks();  // read once: the decision and the restart agree
+  const bool expired = remaining_at(id, now) == 0;
+  if (expired) engine_.settings().set_text(key, std::to_string(now));
   // Copied: the listener may register another in its place while it runs. Through the door,
   // and dropped when its component is gone.
   const TimerClickListener listener = listener_;

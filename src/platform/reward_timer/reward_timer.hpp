@@ -50,7 +50,7 @@ class RewardTimer final : public Package {
 
  private:
   Ticks interval(TimerId id) const;
-  Ticks elapsed_since(Ticks start) const;
+  Ticks remaining_at(TimerId id, Ticks now) const;
 
   Engine& engine_;
   TimerClickListener listener_;
