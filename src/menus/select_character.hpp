@@ -21,8 +21,7 @@ void register_menus(Registry& registry);
 
 class Select_Character : public Component {
  public:
-  // The groups in the order a selection switches them.
-  enum Group : std::size_t { models, portraits, systems, starts };
+  // Models, portraits, selection-system objects, start objects: the order a selection switches them.
   static constexpr std::size_t kGroups = 4;
   // One object per fighter, in the order of kFighters: CH1 .. CH12, then Boss1.
   using Row = std::array<Ref<Object>, kFighters.size()>;
