@@ -10,7 +10,7 @@ namespace fl {
 class Unlock_Boss1 : public Component {
  public:
   // The component of this class created last; never cleared.
-  static inline Ref<Unlock_Boss1> instance{"Unlock_Boss1.instance"};
+  static inline Ref<Unlock_Boss1> instance;
 
   Ref<Object> Button_Boss;
 

@@ -67,10 +67,10 @@ TEST_F(BossPopup, ConfirmingHidesThePopupAndTheBossButtonFollowsOnTheNextVisit) 
   visit();
   run_for(1.5);
   ASSERT_TRUE(popup_shown());
-  call(engine, *popup, "ok");
+  call(*popup, "ok");
   EXPECT_FALSE(popup_shown());
   EXPECT_EQ(settings.find(kKey), std::optional<SettingValue>(1));
-  call(engine, *popup, "ok");  // again: hidden, 1 stored, nothing more
+  call(*popup, "ok");  // again: hidden, 1 stored, nothing more
   run_for(3.0);
   EXPECT_FALSE(popup_shown());
   EXPECT_FALSE(boss_shown()) << "not in the visit of the confirmation";
@@ -85,7 +85,7 @@ TEST_F(BossPopup, AConfirmationBeforeTheWaitEndsShowsTheBossButtonInTheSameVisit
   visit();
   instruction->show();  // shown by the scene itself
   run_for(1.0);
-  call(engine, *popup, "ok");
+  call(*popup, "ok");
   run_for(0.5);
   EXPECT_TRUE(boss_shown());
   EXPECT_FALSE(popup_shown());

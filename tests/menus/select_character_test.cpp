@@ -71,22 +71,22 @@ TEST_F(SelectScreen, ASelectionShowsExactlyTheChosenFightersFourWhateverWasShown
   build();
   const std::vector<std::string> ch10{"Model_Ch10", "UI_Portrait10", "System_Select_Ch10", "Start_10"};
   // From the scene's own mixed state, from all shown, from another fighter's choice.
-  call(engine, *select, "Select_Ch10");
+  call(*select, "Select_Ch10");
   EXPECT_EQ(shown(), ch10);
   for (Object* o : objects) o->show();
-  call(engine, *select, "Select_Ch10");
+  call(*select, "Select_Ch10");
   EXPECT_EQ(shown(), ch10);
-  call(engine, *select, "Select_Boss");
+  call(*select, "Select_Boss");
   EXPECT_EQ(shown(), (std::vector<std::string>{"Model_ChBoss", "UI_PortraitBoss", "System_Select_ChBoss", "Start_Boss"}));
-  call(engine, *select, "Select_Ch10");
+  call(*select, "Select_Ch10");
   EXPECT_EQ(shown(), ch10);
   EXPECT_EQ(sounds(), 4U) << "once per selection, after the switches";
 }
 
 TEST_F(SelectScreen, TheSameFighterTwicePlaysTheSoundTwice) {
   build();
-  call(engine, *select, "Select_CH3");
-  call(engine, *select, "Select_CH3");
+  call(*select, "Select_CH3");
+  call(*select, "Select_CH3");
   EXPECT_EQ(shown(), (std::vector<std::string>{"Model_Ch03", "UI_Portrait03", "System_Select_Ch03", "Start_03"}));
   EXPECT_EQ(sounds(), 2U);
 }
@@ -109,7 +109,7 @@ TEST_F(SelectScreen, WhereOneObjectFillsTwoFieldsTheLaterSwitchDecides) {
     Object& both = engine.scene()->add_object(std::string("Both") + c.operation + c.first, nullptr, !c.shown);
     bind(*select, c.first, both.anchor());
     bind(*select, c.second, both.anchor());
-    call(engine, *select, c.operation);
+    call(*select, c.operation);
     EXPECT_EQ(both.active_self(), c.shown);
   }
 }
@@ -125,7 +125,7 @@ TEST_F(SelectScreen, NothingIsSwitchedOrPlayedBeforeTheFirstPress) {
 
 TEST_F(SelectScreen, WithNoSoundSourceTheSwitchesAreMadeAndTheMissingSourceLogged) {
   build(false);
-  call(engine, *select, "Select_CH2");
+  call(*select, "Select_CH2");
   EXPECT_EQ(shown(), (std::vector<std::string>{"Model_Ch02", "UI_Portrait02", "System_Select_Ch02", "Start_02"}));
   EXPECT_EQ(log.count("missing reference in Select_Character on Select: audioSource is not set"), 1U);
 }
