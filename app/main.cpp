@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   app.add_option("--script", script, "Run the commands of FILE (- for standard input)")->type_name("FILE");
   app.add_option("--save", save, "The stored settings file (default: the user's data folder)")->type_name("FILE");
   app.add_option("--scenes", scenes, "The folder of the build order")->type_name("DIR")->capture_default_str();
-  app.add_option("--probe-url", probe_url, "The address the internet probe asks")->type_name("URL");
+  app.add_option("--probe-url", probe_url, "The address the internet probe asks (http:// only; default http://example.com/)")->type_name("URL");
   app.add_option("--clock", clock_kind, "sim: frames move time; real: the system clock (scripts: sim, play: real)")
       ->check(CLI::IsMember({"sim", "real"}))
       ->type_name("sim|real");

@@ -2,6 +2,7 @@
 
 #include "ads/register.hpp"
 #include "economy/register.hpp"
+#include "game/register_net.hpp"
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -14,6 +15,7 @@ void register_all_components() {
   register_economy(r);
   register_level_panel(r);
   register_ads(r);
+  register_net_and_placements(r);
 }
 
 }  // namespace fl

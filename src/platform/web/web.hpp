@@ -1,0 +1,73 @@
+#pragma once
+// The engine's web requests: plain HTTP GETs on libcurl's multi interface,
+// driven by the package update of each frame and never blocking a frame (names
+// resolve on libcurl's resolver threads).
+//
+// What a request does, and does not:
+// - GET over http:// only: no other protocol is allowed and redirects are not followed;
+// - no headers of our own, the answer's body thrown away as it arrives;
+// - no time limit of our own: a server that never answers leaves the request in flight;
+// - an HTTP status of 400 and above is a failure, like no connection or a broken answer.
+//
+// Completion order. The update that sees requests end hands out one completion per
+// frame, the earliest first, so the routines waiting on them resume (in the following
+// frames) in the order their requests ended, whatever order they were started in.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/package.hpp"
+#include "platform/web/web_request.hpp"
+
+namespace fl {
+
+class Engine;
+
+class Web final : public Package {
+ public:
+  Web();
+  ~Web() override;
+  Web(const Web&) = delete;
+  Web& operator=(const Web&) = delete;
+
+  // Starts a GET of `url`; whatever is wrong with the address is reported as the
+  // request's error when it completes, like any other failure.
+  WebRequest get(std::string_view url);
+
+  void update(Engine& engine) override;
+  // The update's work, for code that has no engine at hand.
+  void poll();
+  // Sleeps until a request in flight has news or `milliseconds` have passed: for a
+  // caller that has nothing to do but wait for answers.
+  void wait_for_news(int milliseconds);
+
+  // Requests made and not yet done (their completion may be waiting for a frame).
+  std::size_t in_flight() const { return pending_; }
+  // Requests made since this package was created.
+  std::uint64_t requests_made() const { return made_; }
+  // True when nothing is in flight and no completion was handed out by the latest
+  // update: every routine that waited on a request has resumed by then.
+  bool settled() const { return pending_ == 0 && !handed_out_; }
+
+ private:
+  friend class WebRequest;
+  void forget(detail::WebTransfer& transfer);
+  void collect_ended();
+
+  void* multi_;  // CURLM*
+  std::vector<detail::WebTransfer*> running_;
+  std::deque<detail::WebTransfer*> ended_;  // ended, their completion not handed out yet
+  std::size_t pending_ = 0;
+  std::uint64_t made_ = 0;
+  int curl_running_ = 0;
+  bool handed_out_ = false;
+};
+
+// The web package installed into the engine. With none installed it raises a missing
+// reference, which the engine logs at the calling component's boundary.
+Web& web_package(const Engine& engine);
+
+}  // namespace fl
