@@ -1,6 +1,7 @@
 #include "platform/web/web.hpp"
 
 #include <curl/curl.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <memory>
@@ -104,6 +105,14 @@ Web::Web() : multi_(nullptr) {
   init_curl_once();
   multi_ = curl_multi_init();
   if (multi_ == nullptr) throw std::runtime_error("libcurl cannot make a multi handle");
+  CURLM* m = multi_of(multi_);
+  if (curl_multi_setopt(m, CURLMOPT_SOCKETFUNCTION, &Web::on_socket) != CURLM_OK ||
+      curl_multi_setopt(m, CURLMOPT_SOCKETDATA, static_cast<void*>(this)) != CURLM_OK ||
+      curl_multi_setopt(m, CURLMOPT_TIMERFUNCTION, &Web::on_timer) != CURLM_OK ||
+      curl_multi_setopt(m, CURLMOPT_TIMERDATA, static_cast<void*>(this)) != CURLM_OK) {
+    curl_multi_cleanup(m);
+    throw std::runtime_error("libcurl cannot watch its sockets");
+  }
 }
 
 Web::~Web() {
@@ -148,10 +157,7 @@ void Web::update(Engine&) { poll(); }
 
 void Web::poll() {
   handed_out_ = false;
-  if (!running_.empty()) {
-    curl_multi_perform(multi_of(multi_), &curl_running_);
-    collect_ended();
-  }
+  if (!running_.empty()) drive();
   if (!ended_.empty()) {
     WebTransfer* t = ended_.front();
     ended_.pop_front();
@@ -159,6 +165,55 @@ void Web::poll() {
     --pending_;
     handed_out_ = true;
   }
+}
+
+void Web::drive() {
+  CURLM* m = multi_of(multi_);
+  if (!watches_.empty()) {
+    ready_.resize(watches_.size());
+    for (std::size_t i = 0; i < watches_.size(); ++i) ready_[i] = {watches_[i].socket, watches_[i].events, 0};
+    if (::poll(ready_.data(), ready_.size(), 0) > 0) {
+      // Copied first: libcurl changes the watches as it acts on a socket.
+      for (const pollfd& p : ready_) {
+        if (p.revents == 0) continue;
+        int mask = 0;
+        if ((p.revents & (POLLIN | POLLHUP)) != 0) mask |= CURL_CSELECT_IN;
+        if ((p.revents & POLLOUT) != 0) mask |= CURL_CSELECT_OUT;
+        if ((p.revents & (POLLERR | POLLNVAL)) != 0) mask |= CURL_CSELECT_ERR;
+        curl_multi_socket_action(m, p.fd, mask, &curl_running_);
+      }
+    }
+  }
+  if (has_deadline_ && std::chrono::steady_clock::now() >= deadline_) {
+    has_deadline_ = false;
+    curl_multi_socket_action(m, CURL_SOCKET_TIMEOUT, 0, &curl_running_);
+  }
+  collect_ended();
+}
+
+int Web::on_socket(void*, int socket, int what, void* self, void*) {
+  auto& watches = static_cast<Web*>(self)->watches_;
+  auto it = std::find_if(watches.begin(), watches.end(), [socket](const Watch& w) { return w.socket == socket; });
+  if (what == CURL_POLL_REMOVE) {
+    if (it != watches.end()) watches.erase(it);
+    return 0;
+  }
+  short events = 0;
+  if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+  if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+  if (it != watches.end()) {
+    it->events = events;
+  } else {
+    watches.push_back({socket, events});
+  }
+  return 0;
+}
+
+int Web::on_timer(void*, long timeout_ms, void* self) {
+  Web& web = *static_cast<Web*>(self);
+  web.has_deadline_ = timeout_ms >= 0;
+  if (web.has_deadline_) web.deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  return 0;
 }
 
 void Web::collect_ended() {
@@ -182,7 +237,13 @@ void Web::collect_ended() {
 
 void Web::wait_for_news(int milliseconds) {
   if (milliseconds <= 0 || running_.empty()) return;  // answers already in hand need no wait
-  curl_multi_poll(multi_of(multi_), nullptr, 0, milliseconds, nullptr);
+  if (has_deadline_) {
+    const auto until = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+    if (until.count() < milliseconds) milliseconds = until.count() < 0 ? 0 : static_cast<int>(until.count());
+  }
+  ready_.resize(watches_.size());
+  for (std::size_t i = 0; i < watches_.size(); ++i) ready_[i] = {watches_[i].socket, watches_[i].events, 0};
+  ::poll(ready_.data(), ready_.size(), milliseconds);
 }
 
 void Web::forget(WebTransfer& t) {

@@ -9,10 +9,18 @@
 // - no time limit of our own: a server that never answers leaves the request in flight;
 // - an HTTP status of 400 and above is a failure, like no connection or a broken answer.
 //
+// Cost. A frame with nothing in flight costs a test of one list. With requests in
+// flight, libcurl says which sockets it waits on and when it wants to run again; the
+// update asks the system once whether any of those sockets is ready, and hands libcurl
+// only the sockets that are and a deadline that has passed.
+//
 // Completion order. The update that sees requests end hands out one completion per
 // frame, the earliest first, so the routines waiting on them resume (in the following
 // frames) in the order their requests ended, whatever order they were started in.
 
+#include <poll.h>
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -54,10 +62,23 @@ class Web final : public Package {
 
  private:
   friend class WebRequest;
+  struct Watch {
+    int socket;
+    short events;  // poll(2) events libcurl waits for
+  };
+
   void forget(detail::WebTransfer& transfer);
+  void drive();
   void collect_ended();
+  // libcurl's socket and timer callbacks (CURL* and CURLM* are void* to its users).
+  static int on_socket(void* easy, int socket, int what, void* web, void* socket_data);
+  static int on_timer(void* multi, long timeout_ms, void* web);
 
   void* multi_;  // CURLM*
+  std::vector<Watch> watches_;
+  std::vector<pollfd> ready_;  // reused by every update: no allocation once warm
+  std::chrono::steady_clock::time_point deadline_{};
+  bool has_deadline_ = false;
   std::vector<detail::WebTransfer*> running_;
   std::deque<detail::WebTransfer*> ended_;  // ended, their completion not handed out yet
   std::size_t pending_ = 0;
