@@ -6,7 +6,7 @@
 //   expect requests N     N probe requests made since the run started
 //
 // The module installs the web package when the engine is built, with the probe address of
-// --probe-url (plain http:// only: anything else stops the start).
+// --probe-url (plain http:// only: main refuses anything else before the store opens).
 
 #include <chrono>
 #include <memory>
@@ -55,21 +55,14 @@ void expect_requests(Console& console, const Args& args) {
   if (made != expected) throw ExpectationFailed(std::to_string(made) + " probe requests made");
 }
 
-bool plain_http(const std::string& url) {
-  constexpr std::string_view scheme = "http://";
-  return url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0;
-}
-
 }  // namespace
 
 void net_module(Console& console) {
-  console.add_command("net", "net settle", net_command, Redraw::yes);
+  console.add_command("net", "net settle", net_command);
   console.add_expectation("requests", "expect requests N", expect_requests);
   console.on_engine_built([](Engine& engine, const Options& options) {
     if (!options.probe_url.empty()) {
-      if (!plain_http(options.probe_url)) {
-        throw std::runtime_error("--probe-url \"" + options.probe_url + "\": the probe asks plain http:// addresses only");
-      }
+      if (!is_plain_http(options.probe_url)) throw std::runtime_error(refused_probe_address(options.probe_url));
       ProbeAddress::url = options.probe_url;
     }
     engine.add_package(std::make_unique<Web>());

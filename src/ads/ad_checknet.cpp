@@ -19,7 +19,7 @@ void AD_CHecknet::on_start() {
 
 Routine AD_CHecknet::CheckInternetConnection() {
   WebRequest request = send_probe(engine());
-  co_await wait_for(request);
+  co_await wait_until(request);
   if (request.error()) {
     UINet->show();
     engine().time().set_scale(kOfflineTimeScale);

@@ -9,7 +9,7 @@ void CheckInternet::on_start() { start_routine(CheckInternetConnection()); }
 
 Routine CheckInternet::CheckInternetConnection() {
   WebRequest request = send_probe(engine());
-  co_await wait_for(request);
+  co_await wait_until(request);
   if (request.error()) {
     UI_CheckNet->show();
     tryAgainButton->object().show();

@@ -5,7 +5,7 @@
 
 #include "ads/probe_address.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/web/wait_for_request.hpp"
+#include "platform/engine/routine.hpp"
 #include "platform/web/web.hpp"
 #include "platform/web/web_request.hpp"
 

@@ -18,7 +18,7 @@ void Timer_CheckNet::on_frame() {
 
 Routine Timer_CheckNet::CheckInternetConnection() {
   WebRequest request = send_probe(engine());
-  co_await wait_for(request);
+  co_await wait_until(request);
   if (request.error()) {
     UINet->show();
     engine().time().set_scale(kOfflineTimeScale);

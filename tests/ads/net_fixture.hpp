@@ -1,9 +1,9 @@
 #pragma once
-// A scene built by hand for the internet probes and the advert scripts, on an
-// engine with the simulated ads package (initialised) and the web package, and a
-// loopback HTTP server that the probe address points at ("/ok" unless a test
-// says otherwise). The simulated clock moves only by what each frame is given:
-// frames of 0 s move no time at all.
+// A scene built by hand for the internet probes and the advert scripts, on the
+// test rig's engine with the simulated ads package (initialised) and the web
+// package, and a loopback HTTP server that the probe address points at ("/ok"
+// unless a test says otherwise). Frames here are of 0 s unless a test gives
+// them a length: they move no time at all.
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,9 @@
 #include "game/register_all.hpp"
 #include "platform/ads/simulated_ads.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/type_registry.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "platform/web/web.hpp"
 #include "support/loopback_server.hpp"
+#include "support/rig.hpp"
 
 namespace fl {
 // Advert requests by name in test failures.
@@ -29,12 +28,8 @@ inline void PrintTo(AdRequest kind, std::ostream* out) { *out << name(kind); }
 
 namespace fl::test {
 
-struct NetFixture {
-  LoopbackServer http;  // outlives the engine and its requests
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
+struct NetFixture : Rig {
+  LoopbackServer http;
   SimulatedAds* ads = nullptr;
   Web* web = nullptr;
   std::unique_ptr<Scene> building = std::make_unique<Scene>("Net", 0);
@@ -57,17 +52,10 @@ struct NetFixture {
   Object& object(const std::string& name, Object* parent = nullptr, bool active = true) {
     return building->add_object(name, parent, active);
   }
-  template <class T>
-  static T& add(Object& o) {
-    return static_cast<T&>(o.add_component(TypeSlot<T>::get()));
-  }
 
   // Enters the scene; its components start in the next frame.
   void enter() { engine.adopt_scene(std::move(building)); }
-  void frame(double seconds = 0.0) {
-    clock.advance(seconds);
-    engine.run_frame();
-  }
+  void frame(double seconds = 0.0) { Rig::frame(seconds); }
   void frames(int n, double seconds = 0.0) {
     for (int i = 0; i < n; ++i) frame(seconds);
   }

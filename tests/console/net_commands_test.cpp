@@ -12,20 +12,16 @@
 #include "platform/ads/simulated_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/scene_files/scene_loader.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "support/loopback_server.hpp"
+#include "support/rig.hpp"
 
 namespace fl::console {
 void net_module(Console& console);
 
 namespace {
 
-struct NetCommandsTest : ::testing::Test {
+struct NetCommandsTest : ::testing::Test, fl::test::Rig {
   fl::test::LoopbackServer http;
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
 
   NetCommandsTest() { register_all_components(); }
   ~NetCommandsTest() override { ProbeAddress::url = std::string(kDefaultProbeAddress); }
