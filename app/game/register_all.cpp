@@ -2,6 +2,7 @@
 
 #include "ads/register.hpp"
 #include "economy/register.hpp"
+#include "game/register_menus.hpp"
 #include "game/register_net.hpp"
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
@@ -17,6 +18,7 @@ void register_all_components() {
     register_economy(r);
     register_level_panel(r);
     register_ads(r);
+    register_menus(r);
     register_net_and_placements(r);
     return true;
   }();

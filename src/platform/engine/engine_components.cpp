@@ -1,6 +1,7 @@
 #include "platform/engine/engine_components.hpp"
 
 #include "platform/audio/sound_source.hpp"
+#include "platform/engine/scene_switch.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/interaction_group.hpp"
@@ -13,6 +14,7 @@ void register_engine_components(Registry& registry) {
   registry.add<Label>("Label").field("text", &Label::text);
   registry.add<InteractionGroup>("InteractionGroup").field("interactable", &InteractionGroup::interactable);
   registry.add<SoundSource>("SoundSource").field("clip", &SoundSource::clip).operation("Play", &SoundSource::Play);
+  register_scene_switch(registry);
 }
 
 }  // namespace fl
