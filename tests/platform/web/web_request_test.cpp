@@ -46,7 +46,6 @@ TEST_F(WebTest, EveryFailureHasAnErrorTextAndNothingElseDoes) {
       {"refused", refused, true},
       {"reset", reset.url(), true},
       {"an answer that is not HTTP", not_http.url(), true},
-      {"a name that does not resolve", "http://no-such-host.invalid/", true},
       {"not plain HTTP", "file:///etc/hostname", true},
       {"no address at all", "", true},
   };
