@@ -5,7 +5,7 @@
 // called back into what is gone. Move-only.
 //
 //   WebRequest request = web_package(engine()).get(address);
-//   co_await wait_until(request);            // real time: it completes while the time scale is 0
+//   co_await wait_until(request);          // real time: it completes while the time scale is 0
 //   if (request.error()) ...                // present for every failure
 
 #include <memory>
