@@ -67,6 +67,11 @@ class Engine {
   PressResult press(Object& object);
   void set_focus(bool focused);
 
+  // Destroys the object, its children and their components: references to them become
+  // missing and their routines end. Asked for while the engine is calling components, it
+  // happens once that step of the engine is over (the frame's calls, a press, a focus change).
+  void destroy_object(Object& object);
+
   void add_package(std::unique_ptr<Package> package) { packages_.push_back(std::move(package)); }
   template <class P>
   P* find_package() const {
@@ -121,6 +126,9 @@ class Engine {
   void sweep_routines();
   void destroy_scene();
 
+  void destroy_now(Object& object);
+  void destroy_doomed();
+
   void log_missing(const Component& component, const MissingReference& e);
   void log_error(const Component& component, const char* what);
 
@@ -141,13 +149,16 @@ class Engine {
   std::vector<Component*> focus_calls_;
   std::vector<RoutineSlot> routines_;
   std::vector<std::unique_ptr<Package>> packages_;
+  std::vector<Ref<Object>> doomed_;  // destroyed when the engine stops calling components
 
   double fixed_pending_ = 0.0;  // game time not yet covered by fixed steps
   int dispatching_ = 0;         // > 0 while the engine is calling components
 
   struct Dispatch {
     explicit Dispatch(Engine& e) : engine(e) { ++engine.dispatching_; }
-    ~Dispatch() { --engine.dispatching_; }
+    ~Dispatch() {
+      if (--engine.dispatching_ == 0 && !engine.doomed_.empty()) engine.destroy_doomed();
+    }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
     Engine& engine;
