@@ -5,6 +5,7 @@
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "scene_fx/register.hpp"
 
 namespace fl {
 
@@ -14,6 +15,7 @@ void register_all_components() {
   register_economy(r);
   register_level_panel(r);
   register_ads(r);
+  register_scene_fx(r);
 }
 
 }  // namespace fl

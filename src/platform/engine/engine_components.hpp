@@ -1,5 +1,5 @@
 #pragma once
-// Registers the engine's own components: Button, Label, InteractionGroup, SoundSource.
+// Registers the engine's own components: Button, Label, InteractionGroup, SoundSource, Camera, Renderer.
 
 namespace fl {
 
