@@ -113,6 +113,7 @@ void call(Console& c, const Args& a) {
 void show(Console& c, const Args& a) {
   a.need(0, 1);
   c.out() << c.screen(a.size() == 1 ? std::string_view(a[0]) : std::string_view());
+  if (a.size() == 1) c.out() << "  " << transform_text(c.object_at(a[0])) << "\n";
 }
 
 void get(Console& c, const Args& a) {

@@ -11,6 +11,7 @@
 #include "platform/engine/clip.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/math/rotation.hpp"
 
 namespace fl::console {
 
@@ -39,6 +40,21 @@ std::string names_of(const TypeInfo& type) {
 }  // namespace
 
 std::string number_text(double value) { return fmt::format("{}", value); }
+
+namespace {
+// To 4 decimals, so that float noise (2.0000002, -1e-08) does not show; -0 shows as 0.
+double shown(float v) {
+  const double r = std::round(static_cast<double>(v) * 1e4) / 1e4;
+  return r == 0.0 ? 0.0 : r;
+}
+}  // namespace
+
+std::string vector_text(const glm::vec3& v) { return fmt::format("({}, {}, {})", shown(v.x), shown(v.y), shown(v.z)); }
+
+std::string transform_text(const Object& object) {
+  const Transform& t = object.transform();
+  return "position " + vector_text(t.position()) + ", rotation " + vector_text(euler_angles(t.rotation()));
+}
 
 bool numbers_close(double a, double b) { return std::fabs(a - b) <= kFloatTolerance; }
 

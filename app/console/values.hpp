@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 namespace fl {
 class Component;
+class Object;
 struct FieldInfo;
 struct TypeInfo;
 }  // namespace fl
@@ -29,6 +32,10 @@ bool field_equals(Component& component, FieldPart field, const std::string& expe
 
 // Shortest text that reads back as the same number.
 std::string number_text(double value);
+// "(X, Y, Z)", each to 4 decimals.
+std::string vector_text(const glm::vec3& v);
+// "position (X, Y, Z), rotation (X, Y, Z)": world position and world rotation as Euler degrees.
+std::string transform_text(const Object& object);
 bool numbers_close(double a, double b);
 
 }  // namespace fl::console
