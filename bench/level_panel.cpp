@@ -11,7 +11,7 @@
 #include "level_panel/fwd.hpp"
 #include "level_panel/unlock_object.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/type_registry.hpp"
+#include "platform/engine/type_slot.hpp"
 #include "platform/settings/memory_settings.hpp"
 #include "platform/ui/label.hpp"
 #include "support/alloc_counter.hpp"

@@ -18,7 +18,7 @@
 #include "level_panel/unlock_object.hpp"
 #include "platform/audio/sound_source.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/type_registry.hpp"
+#include "platform/engine/type_slot.hpp"
 #include "platform/settings/memory_settings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"

@@ -2,6 +2,7 @@
 // The console's own commands, added by the Console itself before any module's.
 
 #include "console/console.hpp"
+#include "platform/engine/type_registry.hpp"
 
 namespace fl::console {
 

@@ -97,9 +97,9 @@ void call(Console& c, const Args& a) {
   const TypeInfo& type = target.type();
   bool ok = false;
   if (const OperationInfo* op = type.find_operation(a[2])) {
-    ok = c.engine().guarded(target, [&] { op->call(target); });
+    ok = c.engine().enter(target, [&] { op->call(target); });
   } else if (type.find_routine(a[2]) != nullptr) {
-    ok = c.engine().guarded(target, [&] { target.start_routine(a[2]); });
+    ok = c.engine().enter(target, [&] { target.start_routine(a[2]); });
   } else {
     std::string names;
     for (const OperationInfo& o : type.operations) names += (names.empty() ? "" : ", ") + o.name;
@@ -227,12 +227,12 @@ void help(Console& c, const Args& a) {
 }  // namespace
 
 void add_engine_commands(Console& c) {
-  c.add_command("frames", "frames N", frames, Redraw::yes);
+  c.add_command("frames", "frames N", frames);
   c.add_command("step", "step MS", step);
-  c.add_command("wait", "wait S", wait, Redraw::yes);
-  c.add_command("load", "load NAME|INDEX", load, Redraw::yes);
-  c.add_command("press", "press PATH", press, Redraw::yes);
-  c.add_command("call", "call PATH TYPE OP", call, Redraw::yes);
+  c.add_command("wait", "wait S", wait);
+  c.add_command("load", "load NAME|INDEX", load);
+  c.add_command("press", "press PATH", press);
+  c.add_command("call", "call PATH TYPE OP", call);
   c.add_command("show", "show [PATH]", show);
   c.add_command("get", "get PATH TYPE FIELD", get);
   c.add_command("setting", "setting KEY", setting);

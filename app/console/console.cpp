@@ -24,15 +24,15 @@ Console::Console(Options options) : options_(std::move(options)), out_(&std::cou
 
 Console::~Console() = default;
 
-void Console::add_command(std::string word, std::string usage, Handler handler, Redraw redraw) {
+void Console::add_command(std::string word, std::string usage, Handler handler) {
   if (word == "expect") throw std::logic_error("expectations are added with add_expectation");
-  if (!commands_.emplace(std::move(word), Entry{std::move(usage), std::move(handler), redraw}).second) {
+  if (!commands_.emplace(std::move(word), Entry{std::move(usage), std::move(handler)}).second) {
     throw std::logic_error("a console command is added twice: " + usage);
   }
 }
 
 void Console::add_expectation(std::string what, std::string usage, Handler handler) {
-  if (!expectations_.emplace(std::move(what), Entry{std::move(usage), std::move(handler), Redraw::no}).second) {
+  if (!expectations_.emplace(std::move(what), Entry{std::move(usage), std::move(handler)}).second) {
     throw std::logic_error("a console expectation is added twice: " + usage);
   }
 }
@@ -115,17 +115,17 @@ Console::Outcome Console::execute(std::string_view line, const std::string& wher
       if (words.size() < 2)
         throw Malformed("expect what? (" + std::to_string(expectations_.size()) + " kinds: see help)");
       auto it = expectations_.find(words[1].text);
-      if (it == expectations_.end()) throw Malformed("no expectation \"" + words[1].text + "\" (see help)");
+      if (it == expectations_.end()) throw Malformed("no expectation \"" + shown_escaped(words[1].text) + "\" (see help)");
       entry = &it->second;
       skip = 2;
     } else {
       auto it = commands_.find(words[0].text);
-      if (it == commands_.end()) throw Malformed("unknown command \"" + words[0].text + "\" (see help)");
+      if (it == commands_.end()) throw Malformed("unknown command \"" + shown_escaped(words[0].text) + "\" (see help)");
       entry = &it->second;
     }
     words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(skip));
     entry->handler(*this, Args(std::move(words)));
-    return entry->redraw == Redraw::yes ? Outcome::redraw : Outcome::ok;
+    return Outcome::ok;
   } catch (const Malformed& e) {
     out().flush();  // what the command printed comes before what went wrong
     *err_ << at << "malformed command: " << shown << "\n  " << e.what() << "\n";
@@ -147,9 +147,10 @@ int Console::run_script(std::istream& in, const std::string& source) {
   std::size_t number = 0;
   while (!quit_ && std::getline(in, line)) {
     ++number;
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     switch (execute(line, source + ":" + std::to_string(number))) {
       case Outcome::ok:
-      case Outcome::redraw:
         break;
       case Outcome::expectation_failed:
         return 1;
@@ -166,18 +167,16 @@ int Console::run_script(std::istream& in, const std::string& source) {
 }
 
 void Console::handle_line(std::string_view line) {
-  const Outcome outcome = execute(line, {});
-  if (outcome == Outcome::redraw && !quit_) {
-    last_screen_ = screen();
-    out() << last_screen_ << std::flush;
-  }
+  execute(line, {});
+  if (!quit_) out() << changes_.changes(engine()) << std::flush;
 }
 
 int Console::run_interactive() {
   const bool tty = isatty(STDIN_FILENO) != 0;
   const bool live = sim_clock_ == nullptr;  // frames run by themselves between commands
-  last_screen_ = screen();
-  out() << last_screen_;
+  out() << screen();
+  changes_.take_screen(engine());
+  out() << changes_.changes(engine());  // what the first scene's load logged, played and stored
   std::string pending;
   char buffer[4096];
   next_frame_ = SteadyClock::now();
@@ -194,10 +193,9 @@ int Console::run_interactive() {
       input = ready > 0;
       if (!input) {
         run_frames(1);
-        const std::string now = screen();
-        if (now != last_screen_) {
-          last_screen_ = now;
-          out() << "\n" << last_screen_ << std::flush;
+        const std::string changed = changes_.changes(engine());
+        if (!changed.empty()) {
+          out() << "\n" << changed << std::flush;
           prompt = true;
         }
         continue;

@@ -18,8 +18,7 @@
 // `expect WHAT`). It reports through exceptions: `Malformed` (wrong arguments: the usage is shown,
 // and a script ends with status 2), `CommandFailed` (an unknown path, type, field or operation, or
 // a command that cannot run here: status 2), `ExpectationFailed` (what was found instead: status 1).
-// A command that runs frames or presses something is added with `Redraw::yes`, so that
-// interactive play shows the screen after it. Handlers print with `console.out()`. The hooks
+// After every command, play prints what changed (see changes.hpp). Handlers print with `console.out()`. The hooks
 // and handlers read the command line's choices in `Options` (--probe-url among them).
 
 #include <chrono>
@@ -34,6 +33,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/changes.hpp"
 
 namespace fl {
 class Engine;
@@ -95,8 +96,6 @@ class Args {
   std::vector<Word> words_;
 };
 
-enum class Redraw { no, yes };
-
 class Console {
  public:
   using Handler = std::function<void(Console&, const Args&)>;
@@ -107,7 +106,7 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  void add_command(std::string word, std::string usage, Handler handler, Redraw redraw = Redraw::no);
+  void add_command(std::string word, std::string usage, Handler handler);
   void add_expectation(std::string what, std::string usage, Handler handler);
   void on_engine_built(EngineHook hook) { engine_hooks_.push_back(std::move(hook)); }
 
@@ -140,6 +139,8 @@ class Console {
   void run_frames(std::uint64_t n);
   double frame_step() const { return step_seconds_; }
   void set_frame_step(double seconds) { step_seconds_ = seconds; }
+  // Play reports the stored values written through `writes` (the engine's store, wrapped).
+  void report_writes(WrittenKeys* writes) { changes_ = ChangeTracker(writes); }
   // What `show` prints: the active objects under `path` (empty: the whole scene).
   std::string screen(std::string_view path = {}) const;
   void quit() { quit_ = true; }
@@ -148,9 +149,8 @@ class Console {
   struct Entry {
     std::string usage;
     Handler handler;
-    Redraw redraw;
   };
-  enum class Outcome { ok, redraw, expectation_failed, malformed, failed };
+  enum class Outcome { ok, expectation_failed, malformed, failed };
   Outcome execute(std::string_view line, const std::string& where);
   void run_one_frame();
   void handle_line(std::string_view line);
@@ -166,7 +166,7 @@ class Console {
   std::ostream* err_;
   bool quit_ = false;
   std::chrono::steady_clock::time_point next_frame_{};  // on the system clock: when the next frame is due
-  std::string last_screen_;
+  ChangeTracker changes_;
 };
 
 // Adds the commands of every module listed in modules.def.

@@ -2,7 +2,9 @@
 
 #include "console/builtin.hpp"
 #include "console/values.hpp"
+#include "platform/engine/clock.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 
@@ -97,6 +99,36 @@ void scene(Console& c, const Args& a) {
   if (!holds) throw ExpectationFailed(found);
 }
 
+void clock(Console& c, const Args& a) {
+  a.need(1);
+  const std::int64_t want = a.int64(0);
+  const Ticks is = c.engine().time().local_ticks();
+  if (is != want) throw ExpectationFailed(std::to_string(is) + " ticks");
+}
+
+const char* held_up(bool held) { return held ? "held" : "up"; }
+
+void key(Console& c, const Args& a) {
+  a.need(2);
+  const bool want = a.choice(1, {"held", "up"}) == 0;
+  const bool is = c.engine().input().key_held(a[0]);
+  if (is != want) throw ExpectationFailed(held_up(is));
+}
+
+void button(Console& c, const Args& a) {
+  a.need(2);
+  const bool want = a.choice(1, {"held", "up"}) == 0;
+  const bool is = c.engine().input().button_held(a[0]);
+  if (is != want) throw ExpectationFailed(held_up(is));
+}
+
+void axis(Console& c, const Args& a) {
+  a.need(2);
+  const double want = a.number(1);
+  const double is = static_cast<double>(c.engine().input().axis_raw(a[0]));
+  if (!numbers_close(is, want)) throw ExpectationFailed(number_text(is));
+}
+
 }  // namespace
 
 void add_builtin_expectations(Console& c) {
@@ -109,6 +141,10 @@ void add_builtin_expectations(Console& c) {
   c.add_expectation("played", "expect played CLIP N", played);
   c.add_expectation("timescale", "expect timescale V", timescale);
   c.add_expectation("scene", "expect scene NAME|INDEX", scene);
+  c.add_expectation("clock", "expect clock TICKS", clock);
+  c.add_expectation("key", "expect key NAME held|up", key);
+  c.add_expectation("button", "expect button NAME held|up", button);
+  c.add_expectation("axis", "expect axis NAME V", axis);
 }
 
 }  // namespace fl::console

@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/fields/field_text.hpp"
+
 namespace fl {
 class Component;
 class Object;
@@ -17,11 +19,13 @@ struct TypeInfo;
 
 namespace fl::console {
 
-inline constexpr double kFloatTolerance = 0.0001;
+using fl::kFloatTolerance;
+using fl::number_text;
+using fl::numbers_close;
 
 struct FieldPart {
   const FieldInfo* field;
-  char part;  // 0 for the whole value, 'x' or 'y' for one part of a pair
+  char part;  // 0 for the whole value, or one of the codec's parts ('x' or 'y' of a pair)
 };
 
 // "FIELD" or "FIELD.x"; throws CommandFailed naming an unknown field.
@@ -30,12 +34,9 @@ FieldPart find_field(const TypeInfo& type, std::string_view name);
 std::string field_text(Component& component, FieldPart field);
 bool field_equals(Component& component, FieldPart field, const std::string& expected);
 
-// Shortest text that reads back as the same number.
-std::string number_text(double value);
 // "(X, Y, Z)", each to 4 decimals.
 std::string vector_text(const glm::vec3& v);
 // "position (X, Y, Z), rotation (X, Y, Z)": world position and world rotation as Euler degrees.
 std::string transform_text(const Object& object);
-bool numbers_close(double a, double b);
 
 }  // namespace fl::console

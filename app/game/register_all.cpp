@@ -10,12 +10,17 @@
 namespace fl {
 
 void register_all_components() {
-  Registry& r = registry();
-  register_engine_components(r);
-  register_economy(r);
-  register_level_panel(r);
-  register_ads(r);
-  register_scene_fx(r);
+  // Once per process, however many runs or tests ask for it.
+  static const bool registered = [] {
+    Registry& r = registry();
+    register_engine_components(r);
+    register_economy(r);
+    register_level_panel(r);
+    register_ads(r);
+    register_scene_fx(r);
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace fl

@@ -21,7 +21,7 @@
 #include "ads/fwd.hpp"
 #include "economy/balance.hpp"
 #include "economy/count.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "economy/unlockables.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/engine/component.hpp"
@@ -91,7 +91,7 @@ class Reward : public Component {
   void VideoCpmplete(bool completed) {
     if (!completed) return;
     change_balance(settings(), Count<F, N>::balance(), 1);
-    unlock_with_tokens(*Unlockables<F>::instance);
+    unlock_with_tokens(*Unlockables<F>::instance.used_by(*this));
     UI_WatchAD->hide();
     ButtonClick();
   }

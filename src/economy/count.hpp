@@ -11,7 +11,7 @@
 
 #include "economy/balance.hpp"
 #include "economy/fwd.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "economy/token_display.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"

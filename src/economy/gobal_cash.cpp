@@ -11,7 +11,7 @@ void GobalCash::on_start() { TotalCash = settings().get_int(keys::kSavedCash); }
 void GobalCash::on_frame() {
   CashValue = TotalCash;
   // The label is looked up anew each frame, not kept.
-  CashDisplay->get<Label>()->set_text(DecimalText(CashValue).view());
+  CashDisplay->get<Label>(*this)->set_text(DecimalText(CashValue).view());
 }
 
 }  // namespace fl

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "economy/balance.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
 

@@ -6,7 +6,9 @@
 namespace fl {
 
 void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold) {
-  level->get<Button>()->set_pressable(token_copy < threshold);
+  Ref<Button> button = level->get<Button>();
+  button.set_owner(level.owner());  // a missing button is the fault of the component whose level it is
+  button->set_pressable(token_copy < threshold);
 }
 
 }  // namespace fl

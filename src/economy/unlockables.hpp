@@ -8,9 +8,6 @@
 // not count towards the test, but they stay in the balance the purchase then
 // reduces and stores. Nothing tests whether the level, or the one below it,
 // was bought already.
-//
-// Header-only, so that the call into the fighter's level panel needs no link
-// from this layer to the panel's.
 
 #include <cstdint>
 #include <string_view>
@@ -20,7 +17,7 @@
 #include "economy/fwd.hpp"
 #include "economy/gobal_cash.hpp"
 #include "economy/level_button.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "level_panel/unlock_object.hpp"
 #include "platform/audio/sound_source.hpp"
 #include "platform/engine/clip.hpp"
@@ -66,20 +63,6 @@ class Unlockables : public Component {
     update_level<3>();
   }
 
-  // The coin purchase of level N at price step K (Unlock_Level<N>_<K>).
-  template <Level N, int K>
-  void buy_with_coins() {
-    static_assert(K >= 1 && K <= price_steps(N), "no such price step");
-    purchase<N>(cashValue, GobalCash::balance(), price_of_step(K), LevelKeys<F, N>::coin_marker, price_of_step(K));
-  }
-
-  // The token purchase of level N (Unlock_Level<N>AD).
-  template <Level N>
-  void buy_with_tokens() {
-    purchase<N>(plan<N>().token_copy, Count<F, N>::balance(), token_threshold(N), LevelKeys<F, N>::token_marker,
-                token_threshold(N));
-  }
-
   void Unlock_Level1_5() { buy_with_coins<1, 5>(); }
   void Unlock_Level1_4() { buy_with_coins<1, 4>(); }
   void Unlock_Level1_3() { buy_with_coins<1, 3>(); }
@@ -115,7 +98,21 @@ class Unlockables : public Component {
   void Unlock_Level3AD() { buy_with_tokens<3>(); }
 
  private:
-  Ref<SoundSource> audioSource{"audioSource"};
+  Ref<SoundSource> audioSource{this, "audioSource"};
+
+  // The coin purchase of level N at price step K (Unlock_Level<N>_<K>).
+  template <Level N, int K>
+  void buy_with_coins() {
+    static_assert(K >= 1 && K <= price_steps(N), "no such price step");
+    purchase<N>(cashValue, GobalCash::balance(), price_of_step(K), LevelKeys<F, N>::coin_marker, price_of_step(K));
+  }
+
+  // The token purchase of level N (Unlock_Level<N>AD).
+  template <Level N>
+  void buy_with_tokens() {
+    purchase<N>(plan<N>().token_copy, Count<F, N>::balance(), token_threshold(N), LevelKeys<F, N>::token_marker,
+                token_threshold(N));
+  }
 
   // What a purchase of level N switches, and the copy its token purchase tests.
   struct LevelPlan {
@@ -163,7 +160,7 @@ class Unlockables : public Component {
     copy -= price;  // copy >= price > 0, so this cannot overflow
     change_balance(settings(), balance, -price);
     settings().set_int(marker_key, marker_value);
-    UnlockObject<F>::instance->Update_Level();
+    UnlockObject<F>::instance.used_by(*this)->Update_Level();
     audioSource->play_once(UnlockSound);
   }
 };

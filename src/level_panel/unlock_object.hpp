@@ -4,14 +4,14 @@
 // first frame and whenever a purchase calls Update_Level on the live instance;
 // it stores nothing and keeps no level of its own beyond what it shows.
 //
-// The whole class lives in this header so that the purchases (economy) can
-// call Update_Level without linking against this layer.
+// The refresh is compiled once in this layer for the thirteen fighters
+// (unlock_object.cpp); the purchases link against it.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "level_panel/fwd.hpp"
 #include "level_panel/panel_tests.hpp"
 #include "platform/engine/component.hpp"
@@ -52,13 +52,7 @@ class UnlockObject : public Component {
   void on_start() { Update_Level(); }
 
   // The refresh: every test in order, with no else and no early exit.
-  void Update_Level() {
-    for (const PanelTest& test : kPanelTests) {
-      const std::int32_t value = settings().get_int(marker_key(test));
-      level_field(test.level) = value;
-      if (value == test.compared) apply_state(test.display_state);
-    }
-  }
+  void Update_Level();
 
  private:
   static constexpr std::array<std::string_view, 4> kHpTexts{"1000", "1250", "1500",
@@ -80,32 +74,22 @@ class UnlockObject : public Component {
 
   // Eight show-or-hide calls, also for objects already as wanted, then the offer of the
   // next step, then both labels.
-  void apply_state(int state) {
-    Start_Level0->set_active(state == 0);
-    Start_Level1->set_active(state == 1);
-    Start_Level2->set_active(state == 2);
-    Start_Level3->set_active(state == 3);
-    Bar_Lv1->set_active(state >= 1);
-    Bar_Lv2->set_active(state >= 2);
-    Bar_Lv3->set_active(state >= 3);
-    offer_of(state)->show();
-    const auto s = static_cast<std::size_t>(state);
-    HpText->set_text(kHpTexts[s]);
-    LevelText->set_text(kLevelTexts[s]);
-  }
-
-  Ref<Object>& offer_of(int state) {
-    switch (state) {
-      case 0:
-        return Buy_Level1;
-      case 1:
-        return Buy_Level2;
-      case 2:
-        return Buy_Level3;
-      default:
-        return Max_Level;
-    }
-  }
+  void apply_state(int state);
+  Ref<Object>& offer_of(int state);
 };
+
+extern template class UnlockObject<Fighter::CH1>;
+extern template class UnlockObject<Fighter::CH2>;
+extern template class UnlockObject<Fighter::CH3>;
+extern template class UnlockObject<Fighter::CH4>;
+extern template class UnlockObject<Fighter::CH5>;
+extern template class UnlockObject<Fighter::CH6>;
+extern template class UnlockObject<Fighter::CH7>;
+extern template class UnlockObject<Fighter::CH8>;
+extern template class UnlockObject<Fighter::CH9>;
+extern template class UnlockObject<Fighter::CH10>;
+extern template class UnlockObject<Fighter::CH11>;
+extern template class UnlockObject<Fighter::CH12>;
+extern template class UnlockObject<Fighter::Boss1>;
 
 }  // namespace fl

@@ -241,3 +241,41 @@ TEST(Countdown, SecondsBeyondAnyIntegerAreHeldInsteadOfOverflowing) {
 
 }  // namespace
 }  // namespace fl::test
+
+namespace fl::test {
+namespace {
+
+// The purchases of CH2 without their panel, and with or without their sound source.
+struct BareShop : ShopFixture {
+  explicit BareShop(bool sound_source) {
+    Object& purchases = building->add_object("CH2", nullptr, true);
+    if (sound_source) add<SoundSource>(purchases);
+    auto& u = add<Unlockables<Fighter::CH2>>(purchases);
+    wire(u, purchases);
+    for (const char* level : {"Level1", "Level2", "Level3"}) add<Button>(*building->find(std::string("CH2/") + level));
+    add_reward<Fighter::CH2, 1>();
+    UnlockObject<Fighter::CH2>::instance.reset();
+  }
+};
+
+TEST(RewardOwners, APurchaseMadeByAVideoNamesThePurchasesAsTheOwnerOfWhatIsMissing) {
+  {
+    BareShop shop(false);
+    shop.start();
+    shop.watch<Fighter::CH2, 1>();  // one token of three: refused, with the lock sound
+    EXPECT_EQ(shop.log.lines(), std::vector<std::string>{"missing reference in Unlockables_CH2 on CH2 (called from "
+                                                         "Reward_CH2_Lv1 on Reward_CH2_Lv1): audioSource is not set"});
+  }
+  {
+    BareShop shop(true);
+    Count<Fighter::CH2, 1>::TotalCash = 3;
+    shop.start();
+    shop.watch<Fighter::CH2, 1>();  // bought: the panel to refresh is not there
+    EXPECT_EQ(shop.log.lines(),
+              std::vector<std::string>{"missing reference in Unlockables_CH2 on CH2 (called from Reward_CH2_Lv1 on "
+                                       "Reward_CH2_Lv1): UnlockObject_CH2.instance is not set"});
+  }
+}
+
+}  // namespace
+}  // namespace fl::test

@@ -17,28 +17,19 @@
 #include "level_panel/unlock_object.hpp"
 #include "platform/ads/simulated_ads.hpp"
 #include "platform/audio/sound_source.hpp"
-#include "platform/engine/engine.hpp"
-#include "platform/engine/type_registry.hpp"
-#include "platform/settings/memory_settings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/label.hpp"
 #include "shared/for_each_fighter.hpp"
+#include "support/rig.hpp"
 
 namespace fl::test {
 
-struct ShopFixture {
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
+struct ShopFixture : Rig {
   SimulatedAds* ads = nullptr;
   std::unique_ptr<Scene> building = std::make_unique<Scene>("Shop", 0);
 
   explicit ShopFixture(bool with_ads = true) {
     register_all_components();
-    // The balances are process-wide: every test starts from none.
-    GobalCash::TotalCash = 0;
-    for_each_fighter([]<Fighter F>() { for_each_level([]<Level N>() { Count<F, N>::TotalCash = 0; }); });
     if (with_ads) {
       auto package = std::make_unique<SimulatedAds>(engine);
       ads = package.get();
@@ -47,25 +38,21 @@ struct ShopFixture {
     }
   }
 
-  template <class T>
-  static T& add(Object& o) {
-    return static_cast<T&>(o.add_component(TypeSlot<T>::get()));
-  }
-
   // Every empty reference of `c` gets a child of `o` named after the field (with a component of
   // the class referred to), and every clip the clip of the field's name.
   void wire(Component& c, Object& o) {
     for (const FieldInfo& f : c.type().fields) {
       if (f.is_static) continue;
-      if (f.kind == FieldKind::clip_ref) {
+      if (f.codec == &codecs::clip_ref()) {
         static_cast<ClipRef*>(f.access(c))->bind(clip_named(f.name));
         continue;
       }
-      if (f.kind != FieldKind::object_ref && f.kind != FieldKind::component_ref) continue;
+      const bool object_ref = f.codec == &codecs::object_ref();
+      if (!object_ref && f.codec != &codecs::component_ref()) continue;
       auto* ref = static_cast<RefBase*>(f.access(c));
       if (ref->is_set()) continue;
       Object& child = building->add_object(f.name, &o, true);
-      ref->bind(f.kind == FieldKind::object_ref ? child.anchor() : child.add_component(*f.target()).anchor());
+      ref->bind(object_ref ? child.anchor() : child.add_component(*f.target()).anchor());
     }
   }
 

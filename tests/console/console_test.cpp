@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "console/words.hpp"
+#include "console/written_keys.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/scene_files/scene_loader.hpp"
 #include "platform/scene_files/scene_types.hpp"
@@ -232,6 +235,42 @@ TEST(Words, SplitsOnBlanksWithQuotesAndComments) {
   EXPECT_EQ(texts("x \"#\""), (V{"x", "<#>"}));
   EXPECT_THROW(split_words("x \"open"), Malformed);
   EXPECT_THROW(split_words("x \"a\"b"), Malformed);
+}
+
+TEST(Changes, PlayReportsWhatChangedSinceTheLastScreenALineEach) {
+  scene_test::register_scene_types();
+  SimClock clock;
+  MemorySettings store;
+  WrittenKeys written(store);
+  Log log;
+  Engine engine{clock, written, log};
+  Scenes scenes;
+  engine.set_scene_source(&scenes);
+  engine.load_scene_now(0);
+  ChangeTracker changes(&written);
+  changes.take_screen(engine);
+  EXPECT_EQ(changes.changes(engine), "");
+
+  Scene& scene = *engine.scene();
+  scene.find("A/B")->component<Label>()->set_text("Level 2");
+  scene.find("A/B")->component<Button>()->set_pressable(false);
+  scene.find("Off")->show();
+  scene.find("Bare")->hide();
+  written.set_int("K", 5);
+  written.set_int("K", 6);
+  written.set_text("T", "x");
+  engine.audio().record({"ding", "A", 0});
+  log.write("hello");
+  EXPECT_EQ(changes.changes(engine),
+            "label A/B \"Level 2\"\nnot pressable A/B\nshown Off\nhidden Bare\n"
+            "stored K = 6\nstored T = \"x\"\nplayed ding on A\nlog: hello\n");
+  EXPECT_EQ(changes.changes(engine), "") << "each change is reported once";
+
+  scene.find("A")->hide();
+  EXPECT_EQ(changes.changes(engine), "hidden A\n") << "the objects below go with it";
+
+  engine.load_scene_now(1);
+  EXPECT_EQ(changes.changes(engine), "scene Two (build index 1)\nTwo\n") << "a new scene is shown whole";
 }
 
 }  // namespace

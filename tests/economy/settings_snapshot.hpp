@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace fl::test {

@@ -8,7 +8,7 @@
 #include "economy/fwd.hpp"
 #include "economy/game_fixture.hpp"
 #include "economy/settings_snapshot.hpp"
-#include "economy/stored_keys.hpp"
+#include "shared/stored_keys.hpp"
 
 namespace fl::test {
 namespace {

@@ -1,26 +1,20 @@
 #pragma once
-// A scene built in C++ for the camera and scene effects: an engine on a
-// simulated clock with the fighting-game framework installed, and helpers that
-// make objects, add components and run frames of a given length.
+// A scene built in C++ for the camera and scene effects: the test rig with the
+// fighting-game framework installed, and helpers that make objects with a
+// transform and run frames of a given length.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/register_all.hpp"
-#include "platform/engine/engine.hpp"
-#include "platform/engine/type_registry.hpp"
 #include "platform/fight/fight_framework.hpp"
 #include "platform/math/math_checks.hpp"
-#include "platform/settings/memory_settings.hpp"
+#include "support/rig.hpp"
 
 namespace fl::test {
 
-struct FxFixture {
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
+struct FxFixture : Rig {
   std::unique_ptr<Scene> building = std::make_unique<Scene>("fx", 0);
   FightFramework* framework = nullptr;
 
@@ -38,16 +32,8 @@ struct FxFixture {
     o.transform().set_local_rotation(euler_rotation(euler));
     return o;
   }
-  template <class T>
-  T& add(Object& o) {
-    return static_cast<T&>(o.add_component(TypeSlot<T>::get()));
-  }
   // Hands the scene to the engine: its components are created; they start in the first frame.
   void enter() { engine.adopt_scene(std::move(building)); }
-  void frame(double seconds = 1.0 / 60.0) {
-    clock.advance(seconds);
-    engine.run_frame();
-  }
   void frames(int n, double seconds = 1.0 / 60.0) {
     for (int i = 0; i < n; ++i) frame(seconds);
   }

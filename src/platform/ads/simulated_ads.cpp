@@ -80,14 +80,13 @@ void SimulatedAds::update(Engine& engine) {
     if (v.frame >= engine.frame_count()) playing_.push_back(v);  // asked for during this frame
   }
   for (const PlayingVideo& v : ending_) {
-    if (v.frame < engine.frame_count()) end_video(engine, v);
+    if (v.frame < engine.frame_count()) end_video(v);
   }
   ending_.clear();
 }
 
-void SimulatedAds::end_video(Engine& engine, const PlayingVideo& video) {
-  Component* owner = video.callback.owner().peek();
-  if (owner == nullptr) {
+void SimulatedAds::end_video(const PlayingVideo& video) {
+  if (video.callback.owner() == nullptr) {
     ++videos_.dropped;
     return;
   }
@@ -99,7 +98,7 @@ void SimulatedAds::end_video(Engine& engine, const PlayingVideo& video) {
   } else {
     ++videos_.failed;
   }
-  engine.guarded(*owner, [&] { video.callback(completed); });
+  video.callback(completed);
 }
 
 }  // namespace fl

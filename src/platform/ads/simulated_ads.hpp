@@ -85,7 +85,7 @@ class SimulatedAds final : public Ads {
 
   void record(AdRequest kind);
   bool can_show() const { return initialised_ && allowed_; }
-  void end_video(Engine& engine, const PlayingVideo& video);
+  void end_video(const PlayingVideo& video);
 
   const Engine& engine_;
   bool initialised_ = false;

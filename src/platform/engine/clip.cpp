@@ -3,7 +3,11 @@
 #include <deque>
 #include <functional>
 
+#include "platform/engine/component.hpp"
+
 namespace fl {
+
+ClipRef::ClipRef(const Component* owner, const char* name) : name_(name), owner_(owner->anchor()) {}
 
 const Clip& clip_named(std::string_view name) {
   // A deque keeps every clip where it is as more are added.

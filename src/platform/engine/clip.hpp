@@ -20,6 +20,8 @@ class ClipRef {
  public:
   ClipRef() = default;
   explicit ClipRef(const char* name) : name_(name) {}
+  // A field of `owner`, named in the log line when it is not set.
+  ClipRef(const Component* owner, const char* name);
   ClipRef(const ClipRef&) = default;
   ClipRef& operator=(const ClipRef& other) {
     clip_ = other.clip_;
@@ -31,15 +33,17 @@ class ClipRef {
   void reset() { clip_ = nullptr; }
   bool is_set() const { return clip_ != nullptr; }
   const Clip& get() const {
-    if (clip_ == nullptr) throw MissingReference(name_, Missing::not_set);
+    if (clip_ == nullptr) throw MissingReference(name_, Missing::not_set, owner_);
     return *clip_;
   }
   const char* name() const { return name_; }
   void set_name(const char* name) { name_ = name; }
+  void set_owner(Anchor owner) { owner_ = owner; }
 
  private:
   const Clip* clip_ = nullptr;
   const char* name_ = nullptr;
+  Anchor owner_;
 };
 
 }  // namespace fl

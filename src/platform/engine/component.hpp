@@ -49,6 +49,12 @@ class Component {
     return r;
   }
 
+  // The first component of class T on this object, as a reference used by this component:
+  // empty when there is none, so that using it is a missing reference named as this one's.
+  // (Defined in object.hpp.)
+  template <class T>
+  Ref<T> get() const;
+
   Anchor anchor() const { return anchor_; }
   bool created() const { return created_; }
   bool started() const { return started_; }

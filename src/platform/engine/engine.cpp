@@ -160,31 +160,30 @@ void Engine::object_became_inactive(Object& object) {
 }
 
 PressResult Engine::press(Object& object) {
-  // A press is input of the coming frame, handled after that frame's starts: a scene loaded
-  // since the last frame has started (its wallet has loaded the balance) before any press reaches it.
-  const Dispatch dispatch(*this);
-  run_starts();
-  if (!object.active_in_hierarchy()) return PressResult::inactive;
-  Button* button = object.component<Button>();
-  if (button == nullptr) return PressResult::no_button;
-  if (!button->effectively_pressable()) return PressResult::not_pressable;
-  // Copied: an operation may change the scene, but this press calls what was bound when it began.
-  const std::vector<Binding> bindings = button->bindings();
-  for (const Binding& b : bindings) {
-    Component* target = nullptr;
-    if (!guarded(*button, [&] { target = &b.target.get(); })) continue;
-    guarded(*target, [&] { b.operation->call(*target); });
-  }
-  return PressResult::pressed;
+  return through_door([&] {
+    if (!object.active_in_hierarchy()) return PressResult::inactive;
+    Button* button = object.component<Button>();
+    if (button == nullptr) return PressResult::no_button;
+    if (!button->effectively_pressable()) return PressResult::not_pressable;
+    // Copied: an operation may change the scene, but this press calls what was bound when it began.
+    const std::vector<Binding> bindings = button->bindings();
+    for (const Binding& b : bindings) {
+      Component* target = nullptr;
+      if (!guarded(*button, [&] { target = &b.target.get(); })) continue;
+      guarded(*target, [&] { b.operation->call(*target); });
+    }
+    return PressResult::pressed;
+  });
 }
 
 void Engine::set_focus(bool focused) {
-  const Dispatch dispatch(*this);
-  const std::size_t n = focus_calls_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = focus_calls_[i];
-    if (c->object_->active_in_hierarchy()) guarded(*c, [c, focused] { c->type_->on_focus(*c, focused); });
-  }
+  through_door([&] {
+    const std::size_t n = focus_calls_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = focus_calls_[i];
+      if (c->object_->active_in_hierarchy()) guarded(*c, [c, focused] { c->type_->on_focus(*c, focused); });
+    }
+  });
 }
 
 // ---- routines -------------------------------------------------------------

@@ -11,7 +11,10 @@
 //   6. scene load   a requested load replaces the whole scene
 //   7. input        "went down this frame" is cleared
 //
-// A button press between frames is input of the coming frame: pending starts run before it.
+// Every way in from outside the frame (a press, the console's `call`, focus, a package's
+// callback) comes through one door, Engine::enter: the pending starts run first, so a scene
+// loaded since the last frame has loaded what it keeps before anything changes it; the call runs
+// inside the boundary that catches missing references; and no scene can be replaced under it.
 
 #include <cstdint>
 #include <memory>
@@ -63,8 +66,16 @@ class Engine {
   Scene* scene() const { return scene_.get(); }
   int active_scene_index() const { return scene_ != nullptr ? scene_->build_index() : -1; }
 
-  // A press on an active, effectively pressable button calls its bindings in order.
+  // The door for a call into `called` from outside (a package's callback, the console): runs
+  // the pending starts, then `call` guarded as one step of `called`. Entered from inside a
+  // running call it is part of that call, and the starts wait. Returns false when it raised.
+  template <class F>
+  bool enter(Component& called, F&& call) {
+    return through_door([&] { return guarded(called, call); });
+  }
+  // A press on an active, effectively pressable button calls its bindings in order (through the door).
   PressResult press(Object& object);
+  // Focus gained or lost, to every component with on_focus (through the door).
   void set_focus(bool focused);
 
   // Destroys the object, its children and their components: references to them become
@@ -85,6 +96,7 @@ class Engine {
   // name and what was missing, and ends that step only. Returns false when it raised.
   template <class F>
   bool guarded(const Component& component, F&& call) {
+    const Calling calling(*this);
     try {
       call();
       return true;
@@ -112,6 +124,13 @@ class Engine {
     bool running;  // being resumed now: it may not be destroyed until it suspends
     bool stopped;
   };
+
+  template <class F>
+  auto through_door(F&& body) {
+    const Dispatch dispatch(*this);
+    if (calling_ == 0) run_starts();
+    return body();
+  }
 
   void run_starts();
   void run_fixed_steps();
@@ -153,6 +172,7 @@ class Engine {
 
   double fixed_pending_ = 0.0;  // game time not yet covered by fixed steps
   int dispatching_ = 0;         // > 0 while the engine is calling components
+  int calling_ = 0;             // > 0 while a component's code runs (inside `guarded`)
 
   struct Dispatch {
     explicit Dispatch(Engine& e) : engine(e) { ++engine.dispatching_; }
@@ -161,6 +181,13 @@ class Engine {
     }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
+    Engine& engine;
+  };
+  struct Calling {
+    explicit Calling(Engine& e) : engine(e) { ++engine.calling_; }
+    ~Calling() { --engine.calling_; }
+    Calling(const Calling&) = delete;
+    Calling& operator=(const Calling&) = delete;
     Engine& engine;
   };
   std::uint64_t frame_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene.hpp"
+#include "platform/engine/type_registry.hpp"
 
 namespace fl {
 

@@ -9,7 +9,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/engine/type_registry.hpp"
+#include "platform/engine/type_slot.hpp"
 #include "platform/math/transform.hpp"
 
 namespace fl {
@@ -51,12 +51,19 @@ class Object {
     Component* c = find_component(TypeSlot<T>::get());
     return c != nullptr ? static_cast<T*>(c) : nullptr;
   }
-  // The same as a reference, empty when there is none, so that using it is a missing reference.
+  // The same as a reference named by the class, empty when there is none, so that using it is a
+  // missing reference; reported as `user`'s when given, else as the called component's.
   template <class T>
   Ref<T> get() const {
     const TypeInfo& type = TypeSlot<T>::get();
-    Ref<T> r(type.name.c_str());
+    Ref<T> r(type_name(type));
     if (Component* c = find_component(type)) r.bind(c->anchor());
+    return r;
+  }
+  template <class T>
+  Ref<T> get(const Component& user) const {
+    Ref<T> r = get<T>();
+    r.set_owner(user.anchor());
     return r;
   }
 
@@ -82,5 +89,10 @@ class Object {
   bool active_self_;
   bool active_in_hierarchy_;
 };
+
+template <class T>
+Ref<T> Component::get() const {
+  return object_->get<T>(*this);
+}
 
 }  // namespace fl

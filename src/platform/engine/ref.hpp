@@ -9,6 +9,12 @@
 // reference costs one load from it before the target itself. Using an empty
 // or dead reference throws MissingReference; the engine catches it where it
 // called the component and logs it (see Engine::guarded).
+//
+// A reference knows its name and the component whose field it is, so that the log line names
+// the component whose code used it, also when another component was the one the engine called:
+//   Ref<SoundSource> audioSource{this, "audioSource"};          // a field no scene sets
+//   UnlockObject<F>::instance.used_by(*this)->Update_Level();   // a live instance, used here
+// Registered fields get both from the registry; a static one is named "<Type>.<field>".
 
 #include <cstdint>
 #include <exception>
@@ -96,6 +102,8 @@ class RefBase {
   RefBase() = default;
   // `name` labels the reference in error lines: usually the field's name. It must outlive the reference.
   explicit RefBase(const char* name) : name_(name) {}
+  // A field of `owner` (usually `this` in a member initializer).
+  RefBase(const Component* owner, const char* name);
   RefBase(const RefBase&) = default;
   // Assignment takes the target only: the label belongs to the field, not the value.
   RefBase& operator=(const RefBase& other) {
@@ -109,6 +117,7 @@ class RefBase {
   void reset() { anchor_ = Anchor(); }
   const char* name() const { return name_; }
   void set_name(const char* name) { name_ = name; }
+  Anchor owner() const { return owner_; }
   // The component the reference is a field of, named when the reference turns out missing.
   void set_owner(Anchor owner) { owner_ = owner; }
   void bind(Anchor anchor) { anchor_ = anchor; }
@@ -141,6 +150,8 @@ class Ref : public RefBase {
   T& get() const { return *as_target(target_or_throw()); }
   T* operator->() const { return &get(); }
   T& operator*() const { return get(); }
+  // The same reference, used by `user`: a missing target is reported as `user`'s.
+  Ref used_by(const Component& user) const;
   // The target, or nullptr when empty or destroyed: for engine code and tests that must not throw.
   T* peek() const {
     void* target = raw_target();
@@ -157,5 +168,15 @@ class Ref : public RefBase {
     }
   }
 };
+
+// Out of line for the complete Component; see component.hpp.
+Anchor anchor_of(const Component& component);
+
+template <class T>
+Ref<T> Ref<T>::used_by(const Component& user) const {
+  Ref r(*this);
+  r.set_owner(anchor_of(user));
+  return r;
+}
 
 }  // namespace fl

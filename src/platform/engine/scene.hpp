@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/object.hpp"
-#include "platform/settings/setting_cache.hpp"
+#include "platform/text/string_hash.hpp"
 
 namespace fl {
 

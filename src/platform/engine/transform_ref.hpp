@@ -4,7 +4,7 @@
 // files write it as the object's path like any object reference.
 
 #include "platform/engine/object.hpp"
-#include "platform/engine/type_registry.hpp"
+#include "platform/fields/field_codec.hpp"
 #include "platform/math/transform.hpp"
 
 namespace fl {
@@ -18,9 +18,10 @@ class TransformRef : public Ref<Object> {
   Transform& operator*() const { return get(); }
 };
 
+// Read, printed and compared as an object reference.
 template <>
-struct FieldKindOf<TransformRef> {
-  static constexpr FieldKind kind = FieldKind::object_ref;
+struct FieldCodecOf<TransformRef> {
+  static const FieldCodec& get() { return codecs::object_ref(); }
 };
 
 }  // namespace fl

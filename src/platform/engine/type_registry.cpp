@@ -20,13 +20,7 @@ std::unique_ptr<Component> TypeInfo::create() const {
   std::unique_ptr<Component> c = make();
   for (const FieldInfo& f : fields) {
     if (f.is_static) continue;
-    if (f.kind == FieldKind::object_ref || f.kind == FieldKind::component_ref) {
-      auto* ref = static_cast<RefBase*>(f.access(*c));
-      ref->set_name(f.name.c_str());
-      ref->set_owner(c->anchor());
-    } else if (f.kind == FieldKind::clip_ref) {
-      static_cast<ClipRef*>(f.access(*c))->set_name(f.name.c_str());
-    }
+    if (f.codec->label != nullptr) f.codec->label(f.access(*c), f.name.c_str(), c->anchor());
   }
   return c;
 }
@@ -36,6 +30,14 @@ const TypeInfo* Registry::find(std::string_view name) const {
     if (t->name == name) return t.get();
   }
   return nullptr;
+}
+
+const char* lasting_label(std::string text) {
+  static std::deque<std::string> labels;  // a deque: earlier labels stay where they are
+  for (const std::string& l : labels) {
+    if (l == text) return l.c_str();
+  }
+  return labels.emplace_back(std::move(text)).c_str();
 }
 
 Registry& registry() {

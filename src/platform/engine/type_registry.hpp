@@ -19,28 +19,29 @@
 #include <type_traits>
 #include <typeindex>
 
-#include <glm/vec2.hpp>
-
 #include "platform/engine/clip.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
+#include "platform/engine/type_slot.hpp"
+#include "platform/fields/field_codec.hpp"
 
 namespace fl {
 
 struct TypeInfo;
 
-enum class FieldKind { integer, floating, boolean, pair, text, object_ref, component_ref, clip_ref };
-
 struct FieldInfo {
   std::string name;
-  FieldKind kind;
-  // The field of a component: int32_t*, float*, bool*, glm::vec2*, std::string*, ClipRef*, or
-  // RefBase* for both reference kinds. Static fields ignore the component.
+  // How values of the field are read, printed and compared.
+  const FieldCodec* codec;
+  // The field of a component, as the codec takes it: the member itself, or its RefBase for
+  // references. Static fields ignore the component.
   std::function<void*(Component&)> access;
   // For component references: the class referred to.
   const TypeInfo* (*target)() = nullptr;
   bool is_static = false;
+  // A static's value itself, reachable without a component.
+  void* static_slot = nullptr;
 };
 
 struct OperationInfo {
@@ -75,46 +76,10 @@ struct TypeInfo {
   std::unique_ptr<Component> create() const;
 };
 
-// Where each class finds its own description.
-template <class T>
-struct TypeSlot {
-  static inline const TypeInfo* info = nullptr;
-  static const TypeInfo& get() {
-    if (info == nullptr) throw std::logic_error(std::string("component class not registered: ") + typeid(T).name());
-    return *info;
-  }
-};
-
 template <class M>
-struct FieldKindOf;
-template <>
-struct FieldKindOf<std::int32_t> {
-  static constexpr FieldKind kind = FieldKind::integer;
-};
-template <>
-struct FieldKindOf<float> {
-  static constexpr FieldKind kind = FieldKind::floating;
-};
-template <>
-struct FieldKindOf<bool> {
-  static constexpr FieldKind kind = FieldKind::boolean;
-};
-template <>
-struct FieldKindOf<glm::vec2> {
-  static constexpr FieldKind kind = FieldKind::pair;
-};
-template <>
-struct FieldKindOf<std::string> {
-  static constexpr FieldKind kind = FieldKind::text;
-};
-template <>
-struct FieldKindOf<ClipRef> {
-  static constexpr FieldKind kind = FieldKind::clip_ref;
-};
+inline constexpr bool is_component_ref = false;
 template <class T>
-struct FieldKindOf<Ref<T>> {
-  static constexpr FieldKind kind = std::is_same_v<T, Object> ? FieldKind::object_ref : FieldKind::component_ref;
-};
+inline constexpr bool is_component_ref<Ref<T>> = !std::is_same_v<T, Object>;
 
 template <class M>
 void* field_pointer(M& member) {
@@ -127,12 +92,15 @@ void* field_pointer(M& member) {
 
 template <class M>
 const TypeInfo* (*field_target())() {
-  if constexpr (FieldKindOf<M>::kind == FieldKind::component_ref) {
+  if constexpr (is_component_ref<M>) {
     return [] { return &TypeSlot<typename M::element_type>::get(); };
   } else {
     return nullptr;
   }
 }
+
+// A label for a reference that lives as long as the process, such as "UnlockObject_CH2.instance".
+const char* lasting_label(std::string text);
 
 template <class T>
 class TypeBuilder {
@@ -149,10 +117,15 @@ class TypeBuilder {
     return add_field<M>(std::move(name), [access](Component& c) { return field_pointer<M>(access(static_cast<T&>(c))); });
   }
   // A static of the class: the same value whichever component it is read through.
+  // A static reference is labelled "<Type>.<name>": no component owns it.
   template <class M>
   TypeBuilder& static_field(std::string name, M* value) {
+    if constexpr (std::is_base_of_v<RefBase, M>) {
+      if (!info_.name.empty()) value->set_name(lasting_label(info_.name + "." + name));
+    }
     add_field<M>(std::move(name), [value](Component&) { return field_pointer(*value); });
     info_.fields.back().is_static = true;
+    info_.fields.back().static_slot = field_pointer(*value);
     return *this;
   }
   TypeBuilder& operation(std::string name, void (T::*op)()) {
@@ -167,7 +140,7 @@ class TypeBuilder {
  private:
   template <class M>
   TypeBuilder& add_field(std::string name, std::function<void*(Component&)> access) {
-    info_.fields.push_back({std::move(name), FieldKindOf<M>::kind, std::move(access), field_target<M>(), false});
+    info_.fields.push_back({std::move(name), &field_codec<M>(), std::move(access), field_target<M>(), false, nullptr});
     return *this;
   }
 
@@ -190,13 +163,30 @@ class Registry {
     info.name = std::move(name);
     info.cpp_type = typeid(T);
     info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-    if constexpr (requires(T& t) { t.on_create(); }) info.on_create = [](Component& c) { static_cast<T&>(c).on_create(); };
-    if constexpr (requires(T& t) { t.on_start(); }) info.on_start = [](Component& c) { static_cast<T&>(c).on_start(); };
-    if constexpr (requires(T& t) { t.on_frame(); }) info.on_frame = [](Component& c) { static_cast<T&>(c).on_frame(); };
-    if constexpr (requires(T& t) { t.on_fixed_step(); }) {
+    // A hook of the wrong shape would otherwise simply never be called.
+    if constexpr (requires { &T::on_create; }) {
+      static_assert(std::is_convertible_v<decltype(&T::on_create), void (T::*)()>,
+                    "a component's on_create is declared as: void on_create()");
+      info.on_create = [](Component& c) { static_cast<T&>(c).on_create(); };
+    }
+    if constexpr (requires { &T::on_start; }) {
+      static_assert(std::is_convertible_v<decltype(&T::on_start), void (T::*)()>,
+                    "a component's on_start is declared as: void on_start()");
+      info.on_start = [](Component& c) { static_cast<T&>(c).on_start(); };
+    }
+    if constexpr (requires { &T::on_frame; }) {
+      static_assert(std::is_convertible_v<decltype(&T::on_frame), void (T::*)()>,
+                    "a component's on_frame is declared as: void on_frame()");
+      info.on_frame = [](Component& c) { static_cast<T&>(c).on_frame(); };
+    }
+    if constexpr (requires { &T::on_fixed_step; }) {
+      static_assert(std::is_convertible_v<decltype(&T::on_fixed_step), void (T::*)()>,
+                    "a component's on_fixed_step is declared as: void on_fixed_step()");
       info.on_fixed_step = [](Component& c) { static_cast<T&>(c).on_fixed_step(); };
     }
-    if constexpr (requires(T& t) { t.on_focus(true); }) {
+    if constexpr (requires { &T::on_focus; }) {
+      static_assert(std::is_convertible_v<decltype(&T::on_focus), void (T::*)(bool)>,
+                    "a component's on_focus is declared as: void on_focus(bool focused)");
       info.on_focus = [](Component& c, bool focus) { static_cast<T&>(c).on_focus(focus); };
     }
     TypeSlot<T>::info = &info;

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/settings/setting_cache.hpp"
+#include "platform/text/string_hash.hpp"
 
 namespace fl {
 

@@ -27,6 +27,14 @@ struct Place {
 // Clips are bound last, once the whole scene is known good, so a rejected scene names no clip.
 using ClipBindings = std::vector<std::pair<ClipRef*, std::string>>;
 
+// What a codec reads a scene-file value against.
+struct SceneRead {
+  const Scene& scene;
+  const Place& at;
+  ClipBindings& clips;
+  const FieldInfo& field;
+};
+
 void set_field(Component& component, const FieldInfo& field, const Json& value, const Scene& scene, const Place& at,
                ClipBindings& clips);
 

@@ -8,13 +8,9 @@
 #include <unordered_map>
 
 #include "platform/settings/settings.hpp"
+#include "platform/text/string_hash.hpp"
 
 namespace fl {
-
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
 
 using SettingMap = std::unordered_map<std::string, SettingValue, StringHash, std::equal_to<>>;
 

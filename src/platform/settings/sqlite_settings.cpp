@@ -58,7 +58,8 @@ void SqliteSettings::persist(std::string_view key) {
     unsaved_.emplace(key);
   } else {
     if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(key);
-    if (write_unsaved()) return;
+    write_unsaved();
+    if (unsaved_.find(key) == unsaved_.end()) return;
   }
   report(key, last_error_);
 }
@@ -82,22 +83,26 @@ bool SqliteSettings::write_one(std::string_view key, const SettingValue& value) 
   return ok;
 }
 
-// All unsaved keys in one transaction: either the disk takes them all or they all stay unsaved.
 bool SqliteSettings::write_unsaved() {
-  sqlite3* db = db_.get();
-  bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (!ok) last_error_ = sqlite3_errmsg(db);
-  for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) {
-    ok = write_one(*it, cache_.find(*it)->second);
+  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+    if (write_one(*it, cache_.find(*it)->second)) {
+      it = unsaved_.erase(it);
+    } else {
+      ++it;
+    }
   }
-  if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    last_error_ = sqlite3_errmsg(db);
-    ok = false;
-  }
-  if (!ok && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (ok) unsaved_.clear();
-  return ok;
+  return unsaved_.empty();
 }
+
+void SqliteSettings::retry_unsaved(double real_seconds) {
+  if (unsaved_.empty()) return;
+  if (retried_ && real_seconds - last_retry_ < 1.0) return;
+  retried_ = true;
+  last_retry_ = real_seconds;
+  write_unsaved();
+}
+
+bool SqliteSettings::flush() { return unsaved_.empty() || write_unsaved(); }
 
 void SqliteSettings::report(std::string_view key, const std::string& error) {
   if (log_ == nullptr) return;

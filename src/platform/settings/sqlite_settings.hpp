@@ -35,15 +35,24 @@ class SqliteSettings final : public Settings {
   void set_text(std::string_view key, std::string_view value) override;
   std::optional<SettingValue> find(std::string_view key) const override;
 
-  // Keys whose latest value is held in memory only because its write failed;
-  // they are written again with the next write.
+  // Keys whose latest value is held in memory only because its write failed.
+  // They are written again with the next write, by retry_unsaved and by flush,
+  // each value on its own, so that what fits on the disk is kept.
   std::size_t unsaved_count() const noexcept { return unsaved_.size(); }
+  // Tries the unsaved values again when a second has passed since the last
+  // retry. `real_seconds` is any clock of real time that never goes back.
+  void retry_unsaved(double real_seconds);
+  // Tries the unsaved values now; true when none is left.
+  bool flush();
+  // Why the last write failed, for messages.
+  const std::string& last_error() const noexcept { return last_error_; }
   const std::filesystem::path& path() const noexcept { return path_; }
 
  private:
   SqliteSettings(std::filesystem::path path, Log* log, SqliteDb db, SqliteStmt upsert, SettingMap cache);
   void persist(std::string_view key);
   bool write_one(std::string_view key, const SettingValue& value);
+  // Writes each unsaved value in its own transaction; true when all were taken.
   bool write_unsaved();
   void report(std::string_view key, const std::string& error);
 
@@ -54,6 +63,8 @@ class SqliteSettings final : public Settings {
   SettingMap cache_;
   std::set<std::string, std::less<>> unsaved_;
   std::string last_error_;
+  double last_retry_ = 0.0;
+  bool retried_ = false;
 };
 
 }  // namespace fl

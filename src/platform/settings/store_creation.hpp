@@ -11,4 +11,9 @@ namespace fl {
 // folder when it is missing. Throws SettingsError.
 void create_store_file(const std::filesystem::path& path);
 
+// Removes what creations killed part-way left beside the store at `path`: the
+// temporary files named after it (`save.db.new-XXXXXX`, with their -journal,
+// -wal and -shm) that no running creation holds. Nothing else is touched.
+void remove_stale_temporaries(const std::filesystem::path& path);
+
 }  // namespace fl

@@ -2,88 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/settings/settings_error.hpp"
+#include "platform/settings/store_access.hpp"
 #include "platform/settings/store_creation.hpp"
 #include "platform/settings/store_header.hpp"
+#include "platform/settings/store_image.hpp"
+#include "platform/settings/store_replay_check.hpp"
 #include "platform/settings/store_schema.hpp"
+#include "platform/settings/store_sql.hpp"
 
 namespace fl {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string column_text(sqlite3_stmt* stmt, int column) {
-  const auto* text = sqlite3_column_text(stmt, column);
-  const int size = sqlite3_column_bytes(stmt, column);
-  if (text == nullptr) return {};
-  return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
-}
-
-// What a failed read says about the file.
-SettingsError read_error(const fs::path& path, sqlite3* db) {
-  const int code = sqlite3_errcode(db) & 0xff;
-  const char* what = code == SQLITE_CORRUPT ? "is corrupt: "
-                     : code == SQLITE_NOTADB ? "is not a settings store: "
-                                             : "cannot be read: ";
-  return store_error(path, what + std::string(sqlite3_errmsg(db)));
-}
-
-SqliteStmt prepare(const fs::path& path, sqlite3* db, const char* sql, unsigned flags = 0) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v3(db, sql, -1, flags, &raw, nullptr) != SQLITE_OK) {
-    throw read_error(path, db);
-  }
-  return SqliteStmt(raw);
-}
-
-void exec(const fs::path& path, sqlite3* db, const char* sql, const char* doing) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw store_error(path, std::string(doing) + ": " + sqlite3_errmsg(db));
-  }
-}
-
-// Runs `sql` and returns its single text result; reads only.
-std::string single_text(const fs::path& path, sqlite3* db, const char* sql) {
-  SqliteStmt stmt = prepare(path, db, sql);
-  const int rc = sqlite3_step(stmt.get());
-  if (rc == SQLITE_ROW) return column_text(stmt.get(), 0);
-  if (rc == SQLITE_DONE) return {};
-  throw read_error(path, db);
-}
-
-// The schema, version and integrity of an open store. Only reads.
-void check_contents(const fs::path& path, sqlite3* db) {
-  const std::string version = single_text(path, db, "PRAGMA user_version");
-  if (version != std::to_string(store_schema::kSchemaVersion)) {
-    throw store_error(path, "has schema version " + version + ", this program reads version " +
-                                std::to_string(store_schema::kSchemaVersion));
-  }
-  SqliteStmt schema = prepare(path, db, "SELECT type, name, sql FROM sqlite_schema");
-  int tables = 0;
-  int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
-    const bool expected = column_text(schema.get(), 0) == "table" &&
-                          column_text(schema.get(), 1) == store_schema::kTableName &&
-                          column_text(schema.get(), 2) == store_schema::kCreateTable;
-    if (!expected) throw store_error(path, "has an unexpected schema (\"" + column_text(schema.get(), 1) + "\")");
-    ++tables;
-  }
-  if (rc != SQLITE_DONE) throw read_error(path, db);
-  if (tables != 1) throw store_error(path, "has an unexpected schema (no settings table)");
-  // The first lines of the check's findings are enough to tell what broke.
-  SqliteStmt check = prepare(path, db, "PRAGMA quick_check(4)");
-  std::string findings;
-  while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
-    if (!findings.empty()) findings += "; ";
-    findings += column_text(check.get(), 0);
-  }
-  if (rc != SQLITE_DONE) throw read_error(path, db);
-  if (findings != "ok") throw store_error(path, "is corrupt: " + findings);
-}
 
 SettingMap load(const fs::path& path, sqlite3* db) {
   SettingMap cache;
@@ -126,7 +68,8 @@ class SidecarGuard {
   bool had_shm_;
 };
 
-void refuse_unless_regular_file(const fs::path& path) {
+// A first run makes the store; anything but a regular file is refused.
+void refuse_unless_regular_file(const fs::path& path, const fs::path& wal) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (ec && status.type() != fs::file_type::not_found) throw store_error(path, "cannot be reached: " + ec.message());
@@ -135,6 +78,11 @@ void refuse_unless_regular_file(const fs::path& path) {
       return;
     case fs::file_type::not_found:
       if (fs::is_symlink(fs::symlink_status(path, ec))) throw store_error(path, "is a link to a missing file");
+      // A journal without its store is what is left of a store that went missing, not a first run.
+      if (exists_at_all(wal)) {
+        throw store_error(path, "is missing, but its journal \"" + wal.string() +
+                                    "\" is there: restore the store, or remove the journal to start afresh");
+      }
       create_store_file(path);
       return;
     case fs::file_type::directory:
@@ -144,27 +92,65 @@ void refuse_unless_regular_file(const fs::path& path) {
   }
 }
 
+std::string errno_text(int error) { return std::strerror(error); }
+
+// What a failure of SQLite on the real files says, in words of what is wrong.
+SettingsError open_error(const fs::path& path, sqlite3* db, int rc) {
+  const int code = rc & 0xff;
+  std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+  if (error != 0) detail += std::string(" (") + errno_text(error) + ")";
+  if (code == SQLITE_FULL || error == ENOSPC || error == EDQUOT) {
+    return store_error(path, "cannot be written: the disk is full: " + detail);
+  }
+  if (error == EROFS || error == EACCES || error == EPERM) return store_error(path, "cannot be written: " + detail);
+  if (code == SQLITE_READONLY || code == SQLITE_PERM) return store_error(path, "cannot be written: " + detail);
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return store_error(path, "is in use by another program: " + detail);
+  if (code == SQLITE_CANTOPEN) return store_error(path, "cannot be opened: " + detail);
+  return store_error(path, "cannot be read or written: " + detail);
+}
+
+void run(const fs::path& path, sqlite3* db, const char* sql) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) throw open_error(path, db, sqlite3_extended_errcode(db));
+}
+
 }  // namespace
 
 OpenedStore open_store(const fs::path& path) {
-  refuse_unless_regular_file(path);
-  if (auto problem = store_header_problem(path)) throw store_error(path, *problem);
+  refuse_unless_regular_file(path, path.string() + "-wal");
+  // SQLite names the journal and index after the file a link leads to.
+  std::error_code ec;
+  fs::path target = fs::is_symlink(path, ec) ? fs::canonical(path, ec) : path;
+  if (ec) throw store_error(path, "cannot be reached: " + ec.message());
+  const fs::path wal_path = target.string() + "-wal";
+  const fs::path shm_path = target.string() + "-shm";
+  if (auto problem = store_header_problem(target)) throw store_error(path, *problem);
+  const std::optional<std::string> file = read_whole(path, target);
+  if (!file || file->size() < 100) throw store_error(path, "is too short to be a settings store");
+  std::optional<StoreIdentity> identity;
+  const std::int32_t version = check_replay(path, wal_path, *file, read_whole(path, wal_path), identity);
+  refuse_unwritable(target, wal_path, shm_path);
 
-  const SidecarGuard sidecars(path);
+  const SidecarGuard sidecars(target);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+  const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
   SqliteDb db(raw);
-  if (rc != SQLITE_OK) {
-    throw store_error(path, std::string("cannot be opened: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
-  }
-  // Until the file is known to be ours, closing must not checkpoint into it.
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_busy_timeout(db.get(), 1000);
+  OpenedStore store;
   try {
-    exec(path, db.get(), "BEGIN", "cannot be read");
-    check_contents(path, db.get());
-    exec(path, db.get(), "COMMIT", "cannot be read");
+    if (rc != SQLITE_OK) throw open_error(path, raw, rc);
+    // Until the file is known to be ours as it was checked, closing must not checkpoint into it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_busy_timeout(db.get(), 1000);
+    // SQLite quietly opens a file it may not write read-only; every write would then fail.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+      throw store_error(path, "cannot be written: SQLite could open it for reading only");
+    }
+    run(path, db.get(), "BEGIN IMMEDIATE");
+    const bool same = read_store_identity(path, db.get()) == identity;
+    run(path, db.get(), "ROLLBACK");
+    if (!same) throw store_error(path, "changed while it was being opened: try again");
   } catch (...) {
     db.reset();
     sidecars.tidy();
@@ -174,14 +160,22 @@ OpenedStore open_store(const fs::path& path) {
   exec(path, db.get(), "PRAGMA synchronous = FULL", "cannot be set up");
   const std::string mode = single_text(path, db.get(), "PRAGMA journal_mode = WAL");
   if (mode != "wal") throw store_error(path, "cannot be put in WAL journal mode (\"" + mode + "\")");
+  if (version == store_schema::kFirstVersion) {
+    const std::string upgrade = "BEGIN IMMEDIATE; " + store_schema::identity_script() + " COMMIT;";
+    if (sqlite3_exec(db.get(), upgrade.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+      const SettingsError error = open_error(path, db.get(), sqlite3_extended_errcode(db.get()));
+      if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw error;
+    }
+  }
 
-  OpenedStore store;
   store.cache = load(path, db.get());
   store.upsert = prepare(path, db.get(), store_schema::kUpsert, SQLITE_PREPARE_PERSISTENT);
   // Only now is the file known to be a sound store of ours: until here, closing must not
   // checkpoint the WAL into a file that is about to be refused.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   store.db = std::move(db);
+  remove_stale_temporaries(path);
   return store;
 }
 

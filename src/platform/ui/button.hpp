@@ -5,9 +5,10 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/engine/type_registry.hpp"
 
 namespace fl {
+
+struct OperationInfo;
 
 struct Binding {
   Ref<Component> target;

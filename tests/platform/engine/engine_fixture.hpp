@@ -1,14 +1,13 @@
 #pragma once
-// A small engine on a simulated clock and in-memory settings, and a probe
-// component that writes each call it gets into one shared list.
+// The test rig with a probe component that writes each call it gets into one
+// shared list.
 
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
-#include "platform/settings/memory_settings.hpp"
+#include "support/rig.hpp"
 
 namespace fl::test {
 
@@ -41,32 +40,20 @@ class Inert : public Component {
 };
 
 inline void register_test_components() {
-  register_engine_components(registry());
-  registry().add<Probe>("Probe").field("target", &Probe::target).operation("Poke", &Probe::Poke)
-      .operation("HideTarget", &Probe::HideTarget);
-  registry().add<Inert>("Inert").field("target", &Inert::target).operation("Touch", &Inert::Touch);
+  static const bool registered = [] {
+    register_engine_components(registry());
+    registry().add<Probe>("Probe").field("target", &Probe::target).operation("Poke", &Probe::Poke)
+        .operation("HideTarget", &Probe::HideTarget);
+    registry().add<Inert>("Inert").field("target", &Inert::target).operation("Touch", &Inert::Touch);
+    return true;
+  }();
+  (void)registered;
 }
 
-struct EngineFixture {
-  SimClock clock;
-  MemorySettings settings;
-  Log log;
-  Engine engine{clock, settings, log};
-
+struct EngineFixture : Rig {
   EngineFixture() {
     register_test_components();
     calls().clear();
-  }
-
-  // Runs one frame of `seconds` of real time.
-  void frame(double seconds = 1.0 / 60.0) {
-    clock.advance(seconds);
-    engine.run_frame();
-  }
-
-  template <class T>
-  T& add(Object& o) {
-    return static_cast<T&>(o.add_component(TypeSlot<T>::get()));
   }
 };
 

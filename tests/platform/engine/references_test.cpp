@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/sound_source.hpp"
 #include "platform/engine/engine_fixture.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/interaction_group.hpp"
@@ -166,6 +167,81 @@ TEST(Buttons, AMissingReferenceInOneBindingLeavesTheNextBindingRunning) {
   EXPECT_EQ(calls(), (std::vector<std::string>{"P.poke"}));
   EXPECT_EQ(f.log.count("missing reference in Inert on I: target is not set"), 1U);
 }
+
+}  // namespace
+}  // namespace fl::test
+
+namespace fl::test {
+namespace {
+
+// Each use reaches a reference of a different kind that is not set.
+class Holder : public Component {
+ public:
+  static inline Ref<Holder> instance{"instance"};
+  Ref<Object> field;  // registered
+  ClipRef clip;       // registered
+
+  void UseField() { field->show(); }
+  void UseClip() { (void)clip.get(); }
+  void UsePrivate() { hidden->show(); }
+  void UsePrivateClip() { (void)chime.get(); }
+  void UseFound() { get<SoundSource>()->Play(); }
+  void UseInstance() { instance.used_by(*this)->UseField(); }
+
+ private:
+  Ref<Object> hidden{this, "hidden"};
+  ClipRef chime{this, "chime"};
+};
+
+// The component the engine calls; the fault is in the holder's code.
+class User : public Component {
+ public:
+  Ref<Holder> holder;
+  void (Holder::*use)() = nullptr;
+  void on_frame() { ((*holder).*use)(); }
+};
+
+struct ReferenceKind {
+  const char* kind;
+  void (Holder::*use)();
+  const char* line;
+};
+
+class OwnerNamed : public ::testing::TestWithParam<ReferenceKind> {};
+
+TEST_P(OwnerNamed, TheLineNamesTheComponentWhoseCodeUsedTheReferenceAndTheOneCalled) {
+  EngineFixture f;
+  register_engine_components(registry());
+  registry().add<Holder>("Holder").static_field("instance", &Holder::instance).field("field", &Holder::field)
+      .field("clip", &Holder::clip);
+  registry().add<User>("User").field("holder", &User::holder);
+  auto scene = std::make_unique<Scene>("owners", 0);
+  auto& holder = f.add<Holder>(scene->add_object("H", nullptr, true));
+  auto& user = f.add<User>(scene->add_object("U", nullptr, true));
+  user.holder = holder.self<Holder>();
+  user.use = GetParam().use;
+  Holder::instance.reset();
+  f.engine.adopt_scene(std::move(scene));
+  f.frame();
+  EXPECT_EQ(f.log.lines(), std::vector<std::string>{GetParam().line});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, OwnerNamed,
+    ::testing::Values(
+        ReferenceKind{"registered_field", &Holder::UseField,
+                      "missing reference in Holder on H (called from User on U): field is not set"},
+        ReferenceKind{"registered_clip", &Holder::UseClip,
+                      "missing reference in Holder on H (called from User on U): clip is not set"},
+        ReferenceKind{"private_field", &Holder::UsePrivate,
+                      "missing reference in Holder on H (called from User on U): hidden is not set"},
+        ReferenceKind{"private_clip", &Holder::UsePrivateClip,
+                      "missing reference in Holder on H (called from User on U): chime is not set"},
+        ReferenceKind{"found_component", &Holder::UseFound,
+                      "missing reference in Holder on H (called from User on U): SoundSource is not set"},
+        ReferenceKind{"live_instance", &Holder::UseInstance,
+                      "missing reference in Holder on H (called from User on U): Holder.instance is not set"}),
+    [](const ::testing::TestParamInfo<ReferenceKind>& kind) { return std::string(kind.param.kind); });
 
 }  // namespace
 }  // namespace fl::test

@@ -5,6 +5,10 @@
 namespace fl::test {
 namespace {
 
+// Every resumption of any Ticker, kept outside the component so that it can be read
+// after the component is gone.
+int ticks_anywhere = 0;
+
 class Timers : public Component {
  public:
   int game_done = 0;
@@ -23,6 +27,7 @@ class Timers : public Component {
     for (;;) {
       co_await wait_game_seconds(0.1);
       ++ticks;
+      ++ticks_anywhere;
     }
   }
 };
@@ -68,10 +73,14 @@ TEST_F(Routines, HidingTheObjectStopsItsRoutinesAndShowingDoesNotRestartThem) {
 }
 
 TEST_F(Routines, RoutinesEndWithTheirScene) {
+  ticks_anywhere = 0;
   timers->start_routine("Ticker");
+  frame(0.1);
+  ASSERT_EQ(ticks_anywhere, 1) << "the ticker runs while its scene is there";
   engine.adopt_scene(std::make_unique<Scene>("next", 1));
   EXPECT_EQ(engine.running_routines(), 0U);
-  frame(0.5);  // nothing left to resume: no crash, no use of the old component
+  for (int i = 0; i < 5; ++i) frame(0.1);
+  EXPECT_EQ(ticks_anywhere, 1) << "resumed after its scene was replaced";
 }
 
 TEST_F(Routines, UnknownRoutineNameIsAnError) {

@@ -24,7 +24,8 @@ struct FightFixture : EngineFixture {
   Object* b;
 
   FightFixture() {
-    registry().add<SelfDestroy>("SelfDestroy");
+    static const bool registered = (registry().add<SelfDestroy>("SelfDestroy"), true);
+    (void)registered;
     auto owned = std::make_unique<FightFramework>();
     framework = owned.get();
     engine.add_package(std::move(owned));

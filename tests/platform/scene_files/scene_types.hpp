@@ -120,44 +120,9 @@ inline std::string dump(const Scene& scene) {
       out += "  " + c->type().name + "\n";
       for (const FieldInfo& f : c->type().fields) {
         if (f.is_static) continue;
-        void* slot = f.access(*c);
-        std::string v;
-        switch (f.kind) {
-          case FieldKind::integer:
-            v = std::to_string(*static_cast<std::int32_t*>(slot));
-            break;
-          case FieldKind::floating:
-            v = fmt::format("{}", *static_cast<float*>(slot));
-            break;
-          case FieldKind::boolean:
-            v = *static_cast<bool*>(slot) ? "true" : "false";
-            break;
-          case FieldKind::pair: {
-            const auto p = *static_cast<glm::vec2*>(slot);
-            v = fmt::format("{},{}", p.x, p.y);
-            break;
-          }
-          case FieldKind::text:
-            v = "\"" + *static_cast<std::string*>(slot) + "\"";
-            break;
-          case FieldKind::object_ref: {
-            void* t = static_cast<RefBase*>(slot)->raw_target();
-            v = t != nullptr ? static_cast<Object*>(t)->path() : "none";
-            break;
-          }
-          case FieldKind::component_ref: {
-            void* t = static_cast<RefBase*>(slot)->raw_target();
-            v = t != nullptr
-                    ? static_cast<Component*>(t)->type().name + "@" + static_cast<Component*>(t)->object().path()
-                    : "none";
-            break;
-          }
-          case FieldKind::clip_ref: {
-            auto* clip = static_cast<ClipRef*>(slot);
-            v = clip->is_set() ? clip->get().name : "none";
-            break;
-          }
-        }
+        std::string v = f.codec->text(f.access(*c), 0);
+        // Which class a component reference found, not only where.
+        if (f.target != nullptr && v != "none") v = f.target()->name + "@" + v;
         out += "    " + f.name + " = " + v + "\n";
       }
       if (const auto* b = dynamic_cast<const Button*>(c.get())) {

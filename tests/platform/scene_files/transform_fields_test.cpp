@@ -21,8 +21,12 @@ class Aim : public Component {
 
 struct TransformFields : ::testing::Test {
   void SetUp() override {
-    register_engine_components(registry());
-    registry().add<Aim>("Aim").field("target", &Aim::target);
+    static const bool registered = [] {
+      register_engine_components(registry());
+      registry().add<Aim>("Aim").field("target", &Aim::target);
+      return true;
+    }();
+    (void)registered;
   }
 };
 

@@ -9,6 +9,7 @@ namespace fl::fault_injection {
 namespace {
 
 std::atomic<Fault> g_fault{Fault::none};
+std::atomic<long long> g_space{0};
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs{};
 
@@ -29,6 +30,10 @@ int write(sqlite3_file* f, const void* buf, int amount, sqlite3_int64 offset) {
   const Fault fault = g_fault.load();
   if (fault == Fault::disk_full) return SQLITE_FULL;
   if (fault == Fault::write_error) return SQLITE_IOERR_WRITE;
+  if (fault == Fault::no_space && g_space.fetch_sub(amount) < amount) {
+    g_space.fetch_add(amount);
+    return SQLITE_FULL;
+  }
   return methods(f).xWrite(real(f), buf, amount, offset);
 }
 int truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -37,7 +42,8 @@ int truncate(sqlite3_file* f, sqlite3_int64 size) {
   return methods(f).xTruncate(real(f), size);
 }
 int sync(sqlite3_file* f, int flags) {
-  if (g_fault.load() != Fault::none) return SQLITE_IOERR_FSYNC;
+  const Fault fault = g_fault.load();
+  if (fault != Fault::none && fault != Fault::no_space) return SQLITE_IOERR_FSYNC;
   return methods(f).xSync(real(f), flags);
 }
 int file_size(sqlite3_file* f, sqlite3_int64* size) { return methods(f).xFileSize(real(f), size); }
@@ -116,5 +122,6 @@ void install() {
 }
 
 void set_fault(Fault fault) { g_fault.store(fault); }
+void set_space(long long bytes) { g_space.store(bytes); }
 
 }  // namespace fl::fault_injection

@@ -11,12 +11,15 @@ enum class Fault {
   disk_full,    // every write fails with SQLITE_FULL
   write_error,  // every write fails with SQLITE_IOERR_WRITE
   sync_error,   // writes land, every sync fails with SQLITE_IOERR_FSYNC
+  no_space,     // writes land while the bytes given to set_space last, then fail with SQLITE_FULL
 };
 
 // Makes the wrapping VFS the process's default; files opened afterwards go
 // through it. Idempotent.
 void install();
 void set_fault(Fault fault);
+// The bytes no_space lets through before the disk is full.
+void set_space(long long bytes);
 
 // Sets a fault for the scope of a test.
 class ScopedFault {

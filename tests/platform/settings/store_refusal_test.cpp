@@ -72,8 +72,8 @@ const Damage kDamages[] = {
      },
      "unexpected schema"},
     {"NewerSchemaVersion",
-     [](const auto& p) { make_database(p, (kOurs + "PRAGMA user_version = 2; CREATE TABLE settings (x);").c_str()); },
-     "schema version 2"},
+     [](const auto& p) { make_database(p, (kOurs + "PRAGMA user_version = 3; CREATE TABLE settings (x);").c_str()); },
+     "schema version 3"},
     {"RollbackJournalMode",
      [](const auto& p) {
        test::write_file(p, real_store(3));

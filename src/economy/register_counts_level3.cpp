@@ -1,0 +1,8 @@
+#include "economy/register_counts.hpp"
+#include "economy/register_families.hpp"
+
+namespace fl {
+
+void register_counts_level3(Registry& registry) { register_counts_of_level<3>(registry); }
+
+}  // namespace fl

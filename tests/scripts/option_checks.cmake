@@ -1,0 +1,44 @@
+# Command line options and the script are checked before the store is opened: a run refused
+# for them leaves no save file behind. -DFIGHTLAYER -DSCENES -DWORK
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/a-folder)
+set(save ${WORK}/save.db)
+set(failed "")
+
+# What a refused run must show: its status and message, and no save file.
+macro(expect_refusal name want_status pattern)
+  if(NOT "${status}" STREQUAL "${want_status}" OR NOT "${err}" MATCHES "${pattern}" OR EXISTS ${save})
+    string(APPEND failed "\n${name} (a save must not be made): status ${status} (wanted ${want_status})\n${out}${err}")
+  endif()
+  file(REMOVE ${save})
+endmacro()
+
+# A script that is missing and one that is a folder: one status, one wording.
+foreach(script missing.s a-folder)
+  execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --script ${WORK}/${script}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  expect_refusal(${script} 3 "fightlayer: script \"[^\"]*${script}\" cannot be read: ")
+endforeach()
+
+file(WRITE ${WORK}/quit.s "quit\n")
+execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save "" --script ${WORK}/quit.s
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+expect_refusal("--save \"\"" 2 "--save: an empty file name")
+execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --script ""
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+expect_refusal("--script \"\"" 2 "--script: an empty file name")
+
+# A pipe with no writer waits before the store is opened, so the save is not held meanwhile.
+execute_process(COMMAND mkfifo ${WORK}/pipe.s RESULT_VARIABLE made)
+if(made EQUAL 0)
+  execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --script ${WORK}/pipe.s
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 2)
+  if(EXISTS ${save})
+    string(APPEND failed "\nscript on a pipe without a writer: the store was opened (status ${status})\n${out}${err}")
+  endif()
+endif()
+
+if(failed)
+  message(FATAL_ERROR "${failed}")
+endif()
