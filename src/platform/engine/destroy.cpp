@@ -17,7 +17,9 @@ void gather(Object& object, std::vector<Object*>& out) {
 }  // namespace
 
 void Engine::destroy_object(Object& object) {
-  if (dispatching_ > 0) {
+  // A component's own call (a create run by showing an object from outside, say) may sit inside
+  // a walk over an object's children: that waits too, until the next step of the engine ends.
+  if (dispatching_ > 0 || calling_ > 0) {
     doomed_.push_back(object.ref());
     return;
   }

@@ -17,6 +17,12 @@ class SelfDestroy : public Component {
   }
 };
 
+// Destroys its own object as soon as it is created.
+class DestroyOnCreate : public Component {
+ public:
+  void on_create() { engine().destroy_object(object()); }
+};
+
 struct FightFixture : EngineFixture {
   FightFramework* framework;
   Object* a;
@@ -24,7 +30,8 @@ struct FightFixture : EngineFixture {
   Object* b;
 
   FightFixture() {
-    static const bool registered = (registry().add<SelfDestroy>("SelfDestroy"), true);
+    static const bool registered =
+        (registry().add<SelfDestroy>("SelfDestroy"), registry().add<DestroyOnCreate>("DestroyOnCreate"), true);
     (void)registered;
     auto owned = std::make_unique<FightFramework>();
     framework = owned.get();
@@ -119,6 +126,22 @@ TEST(Engine, AnObjectDestroyedFromItsOwnCallGoesWhenTheCallsAreOver) {
   calls().clear();
   f.frame(0.0);
   EXPECT_EQ(calls(), (Calls{"A.frame", "Child.frame", "B.frame", "B.frame"}));
+}
+
+TEST(Engine, AnObjectDestroyedWhileItIsBeingShownGoesAtTheNextStep) {
+  FightFixture f;
+  Object& parent = f.engine.scene()->add_object("Hidden", nullptr, false);
+  Object& first = f.engine.scene()->add_object("First", &parent, true);
+  f.engine.scene()->add_object("Second", &parent, true);
+  f.add<DestroyOnCreate>(first);
+  f.add<Probe>(*f.engine.scene()->find("Hidden/Second"));
+  calls().clear();
+  parent.show();  // from outside any call: the walk over the children goes on to Second
+  EXPECT_EQ(calls(), (Calls{"Second.create"}));
+  EXPECT_TRUE(f.exists("Hidden/First"));
+  f.frame(0.0);
+  EXPECT_FALSE(f.exists("Hidden/First"));
+  EXPECT_TRUE(f.exists("Hidden/Second"));
 }
 
 TEST(FightFramework, NoFrameworkInstalledIsAnError) {
