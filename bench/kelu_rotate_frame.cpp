@@ -18,7 +18,7 @@
 
 namespace {
 
-void BM_SpinnersFrame(benchmark::State& state) {
+void BM_KeluRotateFrame(benchmark::State& state) {
   fl::register_all_components();
   fl::SimClock clock;
   fl::MemorySettings settings;
@@ -56,7 +56,7 @@ void BM_SpinnersFrame(benchmark::State& state) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetItemsProcessed(static_cast<std::int64_t>(frames) * count);
 }
-BENCHMARK(BM_SpinnersFrame)->Arg(1000);
+BENCHMARK(BM_KeluRotateFrame)->Arg(1000);
 
 }  // namespace
 
