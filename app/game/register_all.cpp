@@ -2,6 +2,7 @@
 
 #include "ads/register.hpp"
 #include "economy/register.hpp"
+#include "game/register_menus.hpp"
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -17,6 +18,7 @@ void register_all_components() {
     register_economy(r);
     register_level_panel(r);
     register_ads(r);
+    register_menus(r);
     register_scene_fx(r);
     return true;
   }();

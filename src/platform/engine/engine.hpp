@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ class Engine {
   // Builds and enters the scene of that build index now; throws if it cannot be built,
   // leaving the current scene as it was.
   void load_scene_now(int build_index);
-  // Loads it at the end of this frame (a later request in the same frame wins).
+  // Loads it at the end of this frame (a later request in the same frame wins). An index
+  // with no scene is refused there with a log line naming it; the current scene stays.
   void request_scene_load(int build_index) { pending_load_ = build_index; }
   // Replaces the current scene by one built elsewhere (tests); its active objects' components are created.
   void adopt_scene(std::unique_ptr<Scene> scene);
@@ -159,7 +161,7 @@ class Engine {
 
   SceneSource* source_ = nullptr;
   std::unique_ptr<Scene> scene_;
-  int pending_load_ = -1;
+  std::optional<int> pending_load_;
 
   std::vector<Component*> pending_starts_;
   std::vector<Component*> starting_;

@@ -1,6 +1,7 @@
 #include "platform/engine/engine_components.hpp"
 
 #include "platform/audio/sound_source.hpp"
+#include "platform/engine/scene_switch.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
@@ -17,6 +18,7 @@ void register_engine_components(Registry& registry) {
   registry.add<SoundSource>("SoundSource").field("clip", &SoundSource::clip).operation("Play", &SoundSource::Play);
   registry.add<Camera>("Camera").field("main", &Camera::main);
   registry.add<Renderer>("Renderer");
+  register_scene_switch(registry);
 }
 
 }  // namespace fl
