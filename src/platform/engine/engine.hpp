@@ -8,6 +8,7 @@
 //   3. frame calls  in creation order
 //   4. routines     resumed where their wait is over
 //   5. packages     platform updates in the order they were added (ads callbacks, web completions)
+//                   objects destroyed during steps 1 to 5 go once step 5 is over
 //   6. scene load   a requested load replaces the whole scene
 //   7. input        "went down this frame" is cleared
 //

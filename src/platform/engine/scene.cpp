@@ -27,10 +27,6 @@ Object* Scene::find(std::string_view path) const {
   return it != by_path_.end() ? it->second : nullptr;
 }
 
-}  // namespace fl
-
-namespace fl {
-
 namespace {
 void gather(Object& object, std::vector<Object*>& out) {
   out.push_back(&object);
