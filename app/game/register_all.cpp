@@ -3,6 +3,7 @@
 #include "ads/register.hpp"
 #include "economy/register.hpp"
 #include "game/register_menus.hpp"
+#include "game/register_net.hpp"
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -19,6 +20,7 @@ void register_all_components() {
     register_level_panel(r);
     register_ads(r);
     register_menus(r);
+    register_net_and_placements(r);
     register_scene_fx(r);
     return true;
   }();
