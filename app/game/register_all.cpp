@@ -8,6 +8,7 @@
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "scene_fx/register.hpp"
 
 namespace fl {
 
@@ -21,6 +22,7 @@ void register_all_components() {
     register_ads(r);
     register_menus(r);
     register_net_and_placements(r);
+    register_scene_fx(r);
     register_coin_rewards(r);
     return true;
   }();

@@ -8,6 +8,7 @@
 //   3. frame calls  in creation order
 //   4. routines     resumed where their wait is over
 //   5. packages     platform updates in the order they were added (ads callbacks, web completions)
+//                   objects destroyed during steps 1 to 5 go once step 5 is over
 //   6. scene load   a requested load replaces the whole scene
 //   7. input        "went down this frame" is cleared
 //
@@ -80,6 +81,11 @@ class Engine {
   // Focus gained or lost, to every component with on_focus (through the door).
   void set_focus(bool focused);
 
+  // Destroys the object, its children and their components: references to them become
+  // missing and their routines end. Asked for while the engine is calling components, it
+  // happens once that step of the engine is over (the frame's calls, a press, a focus change).
+  void destroy_object(Object& object);
+
   void add_package(std::unique_ptr<Package> package) { packages_.push_back(std::move(package)); }
   template <class P>
   P* find_package() const {
@@ -142,6 +148,9 @@ class Engine {
   void sweep_routines();
   void destroy_scene();
 
+  void destroy_now(Object& object);
+  void destroy_doomed();
+
   void log_missing(const Component& component, const MissingReference& e);
   void log_error(const Component& component, const char* what);
 
@@ -162,6 +171,7 @@ class Engine {
   std::vector<Component*> focus_calls_;
   std::vector<RoutineSlot> routines_;
   std::vector<std::unique_ptr<Package>> packages_;
+  std::vector<Ref<Object>> doomed_;  // destroyed when the engine stops calling components
 
   double fixed_pending_ = 0.0;  // game time not yet covered by fixed steps
   int dispatching_ = 0;         // > 0 while the engine is calling components
@@ -169,7 +179,9 @@ class Engine {
 
   struct Dispatch {
     explicit Dispatch(Engine& e) : engine(e) { ++engine.dispatching_; }
-    ~Dispatch() { --engine.dispatching_; }
+    ~Dispatch() {
+      if (--engine.dispatching_ == 0 && !engine.doomed_.empty()) engine.destroy_doomed();
+    }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
     Engine& engine;

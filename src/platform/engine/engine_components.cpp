@@ -3,6 +3,8 @@
 #include "platform/audio/sound_source.hpp"
 #include "platform/engine/scene_switch.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/interaction_group.hpp"
 #include "platform/ui/label.hpp"
@@ -14,6 +16,8 @@ void register_engine_components(Registry& registry) {
   registry.add<Label>("Label").field("text", &Label::text);
   registry.add<InteractionGroup>("InteractionGroup").field("interactable", &InteractionGroup::interactable);
   registry.add<SoundSource>("SoundSource").field("clip", &SoundSource::clip).operation("Play", &SoundSource::Play);
+  registry.add<Camera>("Camera").field("main", &Camera::main);
+  registry.add<Renderer>("Renderer");
   register_scene_switch(registry);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the engine's own components: Button, Label, InteractionGroup, SoundSource,
-// SceneSwitch.
+// SceneSwitch, Camera, Renderer.
 
 namespace fl {
 

@@ -12,6 +12,7 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
     : scene_(&scene),
       name_(std::move(name)),
       parent_(parent),
+      transform_(parent != nullptr ? &parent->transform_ : nullptr),
       active_self_(active),
       active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())) {
   anchor_ = Anchor::make(this);
