@@ -37,13 +37,16 @@ constexpr int kUnsaved = 4;
 
 constexpr const char* kStatuses =
     "Exit status: 0 done; 1 an expect did not hold; 2 a malformed command, or one naming\n"
-    "something that is not there (scripts only: play goes on); 3 the game could not start.\n"
+    "something that is not there; 3 the game could not start; 4 the run ended with settings\n"
+    "the disk did not take (the message says how many). 1 and 2 end scripts only: play says\n"
+    "what went wrong and goes on.\n"
+    "Play runs frames by itself between commands; input that comes all at once (a file or a\n"
+    "here-document) moves on only through `wait S` or `frames N`.\n"
     "Play prints what changed after each command (objects shown or hidden, labels, pressable\n"
     "buttons, stored values written, sounds, engine log lines); `show` prints the whole screen.\n"
     "Scripts write each engine log line to standard error as it comes and keep the log in\n"
     "memory for `log` and `expect log`. A script without --save runs on a fresh store removed\n"
-    "at the end.\n"
-    "Exit status 4: the run ended with settings the disk did not take (the message says how many).\n";
+    "at the end.\n";
 
 // A file name given on the command line must name something.
 CLI::Validator not_empty() {
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
   app.add_option("--scenes", scenes, "The folder of the build order")->type_name("DIR")->capture_default_str();
   app.add_option("--probe-url", probe_url, "The address the internet probe asks (http:// only; default http://example.com/)")->type_name("URL");
   app.add_option("--clock", clock_kind, "sim: frames move time; real: the system clock (scripts: sim, play: real)")
-      ->check(CLI::IsMember({"sim", "real"}))
+      ->check(CLI::IsMember({"sim", "real"}).description(""))  // the type name lists them already
       ->type_name("sim|real");
 
   console::Options options;

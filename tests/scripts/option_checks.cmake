@@ -46,6 +46,14 @@ if(made EQUAL 0)
   endif()
 endif()
 
+# --help shows each option's values once, and every exit status.
+execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --help
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 0 OR NOT out MATCHES "--clock sim\\|real  " OR out MATCHES "\\{sim,real\\}"
+   OR NOT out MATCHES "3 the game could not start. 4 the run ended")
+  string(APPEND failed "\n--help: status ${status}\n${out}${err}")
+endif()
+
 if(failed)
   message(FATAL_ERROR "${failed}")
 endif()
