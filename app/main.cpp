@@ -131,6 +131,17 @@ int main(int argc, char** argv) {
   std::ifstream script_file;
   if (options.script && script != "-" && !open_script(script, script_file)) return kStartFailed;
 
+  // The scenes are read before the store too: a run without a game leaves no save behind.
+  std::unique_ptr<SceneFolder> folder;
+  try {
+    folder = std::make_unique<SceneFolder>(options.scenes);
+    if (folder->scene_count() == 0)
+      throw std::runtime_error(options.scenes.string() + ": the build order lists no scene");
+  } catch (const std::exception& e) {
+    std::cerr << "fightlayer: " << e.what() << "\n";
+    return kStartFailed;
+  }
+
   std::optional<console::ScratchFolder> scratch;  // outlives the store below
   try {
     if (!save.empty()) {
@@ -166,12 +177,8 @@ int main(int argc, char** argv) {
   // Values the disk refused are tried again about once a second of real time, between frames.
   engine.add_package(std::make_unique<UnsavedRetry>(*settings));
 
-  std::unique_ptr<SceneFolder> folder;
   console::Console console(options);
   try {
-    folder = std::make_unique<SceneFolder>(options.scenes);
-    if (folder->scene_count() == 0)
-      throw std::runtime_error(options.scenes.string() + ": the build order lists no scene");
     engine.set_scene_source(folder.get());
     console::add_modules(console);
     if (!options.script) console.report_writes(&written);

@@ -29,6 +29,15 @@ execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --script
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 expect_refusal("--script \"\"" 2 "--script: an empty file name")
 
+# A scenes folder that is not there, or whose build order lists nothing, is no game to start.
+file(MAKE_DIRECTORY ${WORK}/no-scenes)
+file(WRITE ${WORK}/no-scenes/build-order.json "{\"scenes\": []}")
+foreach(folder missing-folder no-scenes)
+  execute_process(COMMAND ${FIGHTLAYER} --scenes ${WORK}/${folder} --save ${save} --script ${WORK}/quit.s
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  expect_refusal("--scenes ${folder}" 3 "fightlayer: [^\n]*${folder}")
+endforeach()
+
 # The probe asks plain http:// addresses only.
 foreach(url "https://127.0.0.1/" "ftp://127.0.0.1/" "http://" "127.0.0.1")
   execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --probe-url ${url} --script ${WORK}/quit.s
