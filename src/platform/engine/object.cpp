@@ -9,16 +9,17 @@
 namespace fl {
 
 Object::Object(Scene& scene, std::string name, Object* parent, bool active)
-    : scene_(&scene),
-      name_(std::move(name)),
+    : active_self_(active),
+      active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())),
       parent_(parent),
-      active_self_(active),
-      active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())) {
+      scene_(&scene),
+      name_(std::move(name)) {
   anchor_ = Anchor::make(this);
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
 Object::~Object() {
+  hot_count_ = 0;  // the components go now: lookups from their destructors find none
   components_.clear();
   anchor_.release();
 }
@@ -52,13 +53,18 @@ Component& Object::add_component(const TypeInfo& type) {
   c->engine_ = scene_->engine();
   components_.push_back(std::move(c));
   Component& added = *components_.back();
+  if (hot_count_ < kHotComponents) {
+    hot_types_[hot_count_] = &type;
+    hot_components_[hot_count_] = &added;
+    ++hot_count_;
+  }
   if (Engine* engine = scene_->engine(); engine != nullptr && active_in_hierarchy_) engine->create_component(added);
   return added;
 }
 
-Component* Object::find_component(const TypeInfo& type) const {
-  for (const auto& c : components_) {
-    if (c->type_ == &type) return c.get();
+Component* Object::find_cold_component(const TypeInfo& type) const {
+  for (std::size_t i = hot_count_; i < components_.size(); ++i) {
+    if (components_[i]->type_ == &type) return components_[i].get();
   }
   return nullptr;
 }

@@ -2,6 +2,8 @@
 // Scene objects: a name, a parent and children, an own active flag and the
 // derived active-in-hierarchy state, and the components hung on them.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +42,14 @@ class Object {
 
   Component& add_component(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  Component* find_component(const TypeInfo& type) const;
+  Component* find_component(const TypeInfo& type) const {
+    // Most objects carry a few components: their types sit in the object's first cache line.
+    const std::size_t hot = hot_count_;
+    for (std::size_t i = 0; i < hot; ++i) {
+      if (hot_types_[i] == &type) return hot_components_[i];
+    }
+    return components_.size() > hot ? find_cold_component(type) : nullptr;
+  }
 
   // The first component of class T, or nullptr.
   template <class T>
@@ -73,17 +82,25 @@ class Object {
 
  private:
   friend class Scene;
+  static constexpr std::size_t kHotComponents = 4;
+
   void change_active(bool active);
   void refresh_hierarchy();
+  Component* find_cold_component(const TypeInfo& type) const;
 
-  Scene* scene_;
-  std::string name_;
-  Object* parent_;
-  std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Anchor anchor_;
+  // What a frame reads first, in the first cache line: the flags a show or hide tests, the
+  // types a lookup compares, the handle a reference to the object checks.
   bool active_self_;
   bool active_in_hierarchy_;
+  std::uint8_t hot_count_ = 0;  // components listed in hot_types_, the first ones added
+  std::array<const TypeInfo*, kHotComponents> hot_types_{};
+  Anchor anchor_;
+  std::array<Component*, kHotComponents> hot_components_{};
+  Object* parent_;
+  Scene* scene_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Object*> children_;
+  std::string name_;
 };
 
 template <class T>
