@@ -7,6 +7,7 @@
 //   void on_fixed_step();    every fixed step (0.02 s of game time)
 //   void on_focus(bool);     when the application gains or loses focus
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -69,6 +70,9 @@ class Component {
   Anchor anchor_;
   bool created_ = false;
   bool started_ = false;
+  // Its entries in the engine's lists of frame and fixed-step calls, when it has them.
+  std::uint32_t frame_call_ = 0xFFFF'FFFF;
+  std::uint32_t fixed_call_ = 0xFFFF'FFFF;
 };
 
 }  // namespace fl

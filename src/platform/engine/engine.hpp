@@ -112,6 +112,15 @@ class Engine {
   void create_component(Component& component);
 
  private:
+  // What dispatching a frame or fixed-step call needs, so that deciding whether to call reads
+  // this list and the handle table only: the component is first touched by its own call.
+  struct Call {
+    void (*call)(Component&);
+    Component* component;
+    Anchor object;  // its flag in the handle table: active in the hierarchy
+    bool started;
+  };
+
   struct RoutineSlot {
     Component* owner;
     Anchor alive;
@@ -130,6 +139,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps();
   void run_frame_calls();
+  void run_calls(std::vector<Call>& calls);
   void resume_routines();
   void update_packages();
   void apply_scene_load();
@@ -155,8 +165,8 @@ class Engine {
 
   std::vector<Component*> pending_starts_;
   std::vector<Component*> starting_;
-  std::vector<Component*> frame_calls_;
-  std::vector<Component*> fixed_calls_;
+  std::vector<Call> frame_calls_;
+  std::vector<Call> fixed_calls_;
   std::vector<Component*> focus_calls_;
   std::vector<RoutineSlot> routines_;
   std::vector<std::unique_ptr<Package>> packages_;

@@ -15,6 +15,7 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
       scene_(&scene),
       name_(std::move(name)) {
   anchor_ = Anchor::make(this);
+  anchor_.set_active(active_in_hierarchy_);
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
@@ -38,6 +39,7 @@ void Object::refresh_hierarchy() {
   const bool now = active_self_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  anchor_.set_active(now);
   Engine* engine = scene_->engine();
   // Parents before children: a child's components are created after its parent's.
   if (engine != nullptr && now) engine->object_became_active(*this);

@@ -30,6 +30,9 @@ namespace detail {
 struct AnchorSlot {
   void* target;  // Object* or Component*, as the owner stored it; null while the slot is free
   std::uint32_t generation;
+  // A flag the owner keeps beside its handle, so that a frame reads it from this dense table
+  // instead of from the owner: for an object, whether it is active in the hierarchy.
+  bool active;
 };
 // Only touched from the main thread, like everything the engine owns.
 inline std::vector<AnchorSlot> anchor_slots;
@@ -47,11 +50,12 @@ class Anchor {
     std::uint32_t index;
     if (free.empty()) {
       index = static_cast<std::uint32_t>(slots.size());
-      slots.push_back({target, 0});
+      slots.push_back({target, 0, false});
     } else {
       index = free.back();
       free.pop_back();
       slots[index].target = target;
+      slots[index].active = false;
     }
     return Anchor(index, slots[index].generation);
   }
@@ -63,6 +67,9 @@ class Anchor {
   }
 
   bool is_set() const { return index_ != kNone; }
+  // The owner's flag beside the handle (see AnchorSlot::active); for a set anchor whose owner lives.
+  bool active() const { return detail::anchor_slots[index_].active; }
+  void set_active(bool active) const { detail::anchor_slots[index_].active = active; }
   // The owner, or nullptr once it is destroyed (or for an empty anchor).
   void* target() const {
     if (index_ == kNone) return nullptr;
