@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "platform/engine/ref.hpp"
+#include "platform/engine/scene_memory.hpp"
 #include "platform/engine/routine.hpp"
 
 namespace fl {
@@ -28,6 +30,13 @@ class Component {
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+
+  // From the scene memory, in creation order: see scene_memory.hpp.
+  static void* operator new(std::size_t size) { return scene_memory::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { scene_memory::free(p, size); }
+  // Over-aligned classes keep the system's aligned memory.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
   Object& object() const { return *object_; }
   Engine& engine() const { return *engine_; }

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/engine/scene_memory.hpp"
 #include "platform/engine/type_slot.hpp"
 
 namespace fl {
@@ -23,6 +25,13 @@ class Object {
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // From the scene memory, in creation order: see scene_memory.hpp.
+  static void* operator new(std::size_t size) { return scene_memory::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { scene_memory::free(p, size); }
+  // Over-aligned classes keep the system's aligned memory.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
   const std::string& name() const { return name_; }
   Object* parent() const { return parent_; }
