@@ -16,6 +16,7 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
       name_(std::move(name)) {
   anchor_ = Anchor::make(this);
   anchor_.set_active(active_in_hierarchy_);
+  anchor_.set_active_self(active_self_);
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
@@ -32,6 +33,7 @@ std::string Object::path() const {
 
 void Object::change_active(bool active) {
   active_self_ = active;
+  anchor_.set_active_self(active);
   refresh_hierarchy();
 }
 

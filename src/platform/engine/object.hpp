@@ -91,6 +91,7 @@ class Object {
 
  private:
   friend class Scene;
+  friend class Ref<Object>;
   static constexpr std::size_t kHotComponents = 4;
 
   void change_active(bool active);
@@ -98,19 +99,27 @@ class Object {
   Component* find_cold_component(const TypeInfo& type) const;
 
   // What a frame reads first, in the first cache line: the flags a show or hide tests, the
-  // types a lookup compares, the handle a reference to the object checks.
+  // types a lookup compares, the handle, and the parent a walk up the hierarchy follows.
   bool active_self_;
   bool active_in_hierarchy_;
   std::uint8_t hot_count_ = 0;  // components listed in hot_types_, the first ones added
   std::array<const TypeInfo*, kHotComponents> hot_types_{};
   Anchor anchor_;
-  std::array<Component*, kHotComponents> hot_components_{};
   Object* parent_;
+  std::array<Component*, kHotComponents> hot_components_{};
   Scene* scene_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Object*> children_;
   std::string name_;
 };
+
+template <class T>
+void Ref<T>::set_active(bool active) const
+  requires std::is_same_v<T, Object>
+{
+  const detail::AnchorSlot& slot = slot_or_throw();
+  if (slot.active_self != active) static_cast<Object*>(slot.target)->change_active(active);
+}
 
 template <class T>
 Ref<T> Component::get() const {
