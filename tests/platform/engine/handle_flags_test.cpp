@@ -1,0 +1,116 @@
+// An object's flags are kept twice, on the object and beside its handle, and its first
+// component types are kept apart from the full list: the copies must agree whichever way an
+// object is shown or hidden, and lookups must see every component.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine_fixture.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/label.hpp"
+
+namespace fl::test {
+namespace {
+
+struct HandleFlags : ::testing::Test, EngineFixture {
+  Object* parent = nullptr;
+  Object* child = nullptr;
+
+  HandleFlags() {
+    auto scene = std::make_unique<Scene>("flags", 0);
+    parent = &scene->add_object("Parent", nullptr, true);
+    child = &scene->add_object("Child", parent, true);
+    add<Probe>(*child);
+    engine.adopt_scene(std::move(scene));
+    frame();
+    calls().clear();
+  }
+
+  // Whether the child's probe got its frame call.
+  bool child_called() {
+    calls().clear();
+    frame();
+    return std::find(calls().begin(), calls().end(), "Child.frame") != calls().end();
+  }
+};
+
+TEST_F(HandleFlags, ShowsAndHidesThroughObjectsAndReferencesAgree) {
+  struct Step {
+    const char* what;
+    bool through_ref;
+    bool on_parent;
+    bool active;
+    bool child_in_hierarchy;
+  };
+  const Step steps[] = {
+      {"hide the parent by reference", true, true, false, false},
+      {"hide it again directly", false, true, false, false},
+      {"show it directly", false, true, true, true},
+      {"show it again by reference", true, true, true, true},
+      {"hide the child directly", false, false, false, false},
+      {"hide it again by reference", true, false, false, false},
+      {"show it by reference", true, false, true, true},
+      {"hide the parent directly, the child stays shown", false, true, false, false},
+      {"show the parent by reference", true, true, true, true},
+  };
+  const Ref<Object> parent_ref = parent->ref("parent");
+  const Ref<Object> child_ref = child->ref("child");
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    Object& o = s.on_parent ? *parent : *child;
+    if (s.through_ref) {
+      (s.on_parent ? parent_ref : child_ref).set_active(s.active);
+    } else {
+      o.set_active(s.active);
+    }
+    EXPECT_EQ(o.active_self(), s.active);
+    EXPECT_EQ(child->active_in_hierarchy(), s.child_in_hierarchy);
+    EXPECT_EQ(child_called(), s.child_in_hierarchy);
+  }
+}
+
+TEST_F(HandleFlags, SettingThroughAMissingReferenceThrowsAndChangesNothing) {
+  const Ref<Object> empty("nothing");
+  try {
+    empty.set_active(true);
+    FAIL() << "an empty reference was followed";
+  } catch (const MissingReference& e) {
+    EXPECT_EQ(e.why(), Missing::not_set);
+    EXPECT_STREQ(e.name(), "nothing");
+  }
+
+  const Ref<Object> old_child = child->ref("child");
+  // A new scene whose objects may take the old ones' handle slots, hidden so a wrong show would tell.
+  auto scene = std::make_unique<Scene>("next", 1);
+  std::vector<Object*> fresh;
+  for (int i = 0; i < 8; ++i) fresh.push_back(&scene->add_object("O" + std::to_string(i), nullptr, false));
+  engine.adopt_scene(std::move(scene));
+  for (bool active : {true, false}) {
+    try {
+      old_child.set_active(active);
+      FAIL() << "a destroyed object was followed";
+    } catch (const MissingReference& e) {
+      EXPECT_EQ(e.why(), Missing::destroyed);
+    }
+  }
+  for (const Object* o : fresh) EXPECT_FALSE(o->active_self());
+}
+
+TEST_F(HandleFlags, LookupsSeeComponentsPastTheFirstFour) {
+  Object& o = engine.scene()->add_object("Many", nullptr, true);
+  Inert& first = add<Inert>(o);
+  for (int i = 0; i < 3; ++i) add<Inert>(o);
+  Label& fifth = add<Label>(o);
+  Button& sixth = add<Button>(o);
+  EXPECT_EQ(o.component<Inert>(), &first) << "the first of its class";
+  EXPECT_EQ(o.component<Label>(), &fifth);
+  EXPECT_EQ(o.component<Button>(), &sixth);
+  EXPECT_EQ(o.component<Probe>(), nullptr);
+  EXPECT_EQ(child->component<Button>(), nullptr);
+}
+
+}  // namespace
+}  // namespace fl::test
