@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include "ads/probe_address.hpp"
 #include "console/console.hpp"
 #include "console/save_location.hpp"
 #include "console/written_keys.hpp"
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(not_empty());
   app.add_option("--scenes", scenes, "The folder of the build order")->type_name("DIR")->capture_default_str();
-  app.add_option("--probe-url", probe_url, "The address the internet probe asks")->type_name("URL");
+  app.add_option("--probe-url", probe_url, "The address the internet probe asks (http:// only; default http://example.com/)")->type_name("URL");
   app.add_option("--clock", clock_kind, "sim: frames move time; real: the system clock (scripts: sim, play: real)")
       ->check(CLI::IsMember({"sim", "real"}))
       ->type_name("sim|real");
@@ -118,6 +119,11 @@ int main(int argc, char** argv) {
   options.sim_clock = clock_kind.empty() ? options.script : clock_kind == "sim";
   options.scenes = scenes;
   options.probe_url = probe_url;
+  // Refused before anything is opened, like a script that cannot be read.
+  if (!probe_url.empty() && !is_plain_http(probe_url)) {
+    std::cerr << "fightlayer: " << refused_probe_address(probe_url) << "\n";
+    return kStartFailed;
+  }
 
   std::ifstream script_file;
   if (options.script && script != "-" && !open_script(script, script_file)) return kStartFailed;

@@ -113,6 +113,7 @@ void call(Console& c, const Args& a) {
 void show(Console& c, const Args& a) {
   a.need(0, 1);
   c.out() << c.screen(a.size() == 1 ? std::string_view(a[0]) : std::string_view());
+  if (a.size() == 1) c.out() << "  " << transform_text(c.object_at(a[0])) << "\n";
 }
 
 void get(Console& c, const Args& a) {
@@ -232,7 +233,7 @@ void add_engine_commands(Console& c) {
   c.add_command("load", "load NAME|INDEX", load);
   c.add_command("press", "press PATH", press);
   c.add_command("call", "call PATH TYPE OP", call);
-  c.add_command("show", "show [PATH]", show);
+  c.add_command("show", "show [PATH]  (with PATH, also its world position and rotation)", show);
   c.add_command("get", "get PATH TYPE FIELD", get);
   c.add_command("setting", "setting KEY", setting);
   c.add_command("set", "set KEY INT", set_int);

@@ -1,8 +1,13 @@
 #include "console/values.hpp"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "console/console.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/math/rotation.hpp"
 
 namespace fl::console {
 
@@ -14,7 +19,19 @@ std::string names_of(const TypeInfo& type) {
   return out.empty() ? "no fields" : out;
 }
 
+// To 4 decimals, so that float noise (2.0000002, -1e-08) does not show; -0 shows as 0.
+double shown(float v) {
+  const double r = std::round(static_cast<double>(v) * 1e4) / 1e4;
+  return r == 0.0 ? 0.0 : r;
+}
 }  // namespace
+
+std::string vector_text(const glm::vec3& v) { return fmt::format("({}, {}, {})", shown(v.x), shown(v.y), shown(v.z)); }
+
+std::string transform_text(const Object& object) {
+  const Transform& t = object.transform();
+  return "position " + vector_text(t.position()) + ", rotation " + vector_text(euler_angles(t.rotation()));
+}
 
 FieldPart find_field(const TypeInfo& type, std::string_view name) {
   if (const FieldInfo* f = type.find_field(name)) return {f, 0};

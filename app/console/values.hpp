@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "platform/fields/field_text.hpp"
 
 namespace fl {
 class Component;
+class Object;
 struct FieldInfo;
 struct TypeInfo;
 }  // namespace fl
@@ -30,5 +33,10 @@ FieldPart find_field(const TypeInfo& type, std::string_view name);
 
 std::string field_text(Component& component, FieldPart field);
 bool field_equals(Component& component, FieldPart field, const std::string& expected);
+
+// "(X, Y, Z)", each to 4 decimals.
+std::string vector_text(const glm::vec3& v);
+// "position (X, Y, Z), rotation (X, Y, Z)": world position and world rotation as Euler degrees.
+std::string transform_text(const Object& object);
 
 }  // namespace fl::console

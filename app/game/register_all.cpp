@@ -2,9 +2,12 @@
 
 #include "ads/register.hpp"
 #include "economy/register.hpp"
+#include "game/register_menus.hpp"
+#include "game/register_net.hpp"
 #include "level_panel/register.hpp"
 #include "platform/engine/engine_components.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "scene_fx/register.hpp"
 
 namespace fl {
 
@@ -16,6 +19,9 @@ void register_all_components() {
     register_economy(r);
     register_level_panel(r);
     register_ads(r);
+    register_menus(r);
+    register_net_and_placements(r);
+    register_scene_fx(r);
     return true;
   }();
   (void)registered;

@@ -29,6 +29,13 @@ execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --script
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 expect_refusal("--script \"\"" 2 "--script: an empty file name")
 
+# The probe asks plain http:// addresses only.
+foreach(url "https://127.0.0.1/" "ftp://127.0.0.1/" "http://" "127.0.0.1")
+  execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --probe-url ${url} --script ${WORK}/quit.s
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  expect_refusal("--probe-url ${url}" 3 "fightlayer: --probe-url \"${url}\": the probe asks plain http:// addresses only")
+endforeach()
+
 # A pipe with no writer waits before the store is opened, so the save is not held meanwhile.
 execute_process(COMMAND mkfifo ${WORK}/pipe.s RESULT_VARIABLE made)
 if(made EQUAL 0)

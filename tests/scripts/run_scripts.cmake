@@ -5,6 +5,7 @@
 #                           break); may be repeated
 #   # test-play             feed the file to play on standard input (with --clock sim), not --script
 #   # test-data-home        no --save: the store goes in $XDG_DATA_HOME/fightlayer/, which must appear
+#   # test-args: ARGS       more command-line arguments, such as --probe-url http://127.0.0.1:9/
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required FIGHTLAYER SCENES WORK)
@@ -36,6 +37,7 @@ foreach(script ${scripts})
   set(want_output "")
   set(play FALSE)
   set(data_home FALSE)
+  set(extra_args "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^# test-status: *([0-9]+) *$")
       set(want_status ${CMAKE_MATCH_1})
@@ -46,13 +48,16 @@ foreach(script ${scripts})
       set(play TRUE)
     elseif(line MATCHES "^# test-data-home *$")
       set(data_home TRUE)
+    elseif(line MATCHES "^# test-args: (.*)$")
+      separate_arguments(words UNIX_COMMAND "${CMAKE_MATCH_1}")
+      list(APPEND extra_args ${words})
     elseif(line MATCHES "^# test-")
       message(SEND_ERROR "${script}: unknown test line: ${line}")
       set(failed TRUE)
     endif()
   endforeach()
 
-  set(command ${FIGHTLAYER} --scenes ${SCENES})
+  set(command ${FIGHTLAYER} --scenes ${SCENES} ${extra_args})
   if(data_home)
     set(command ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/data ${command})
   else()

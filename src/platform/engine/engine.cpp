@@ -1,6 +1,7 @@
 #include "platform/engine/engine.hpp"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/type_registry.hpp"
 #include "platform/ui/button.hpp"
@@ -88,13 +89,13 @@ void Engine::update_packages() {
 }
 
 void Engine::apply_scene_load() {
-  if (pending_load_ < 0) return;
-  const int index = pending_load_;
-  pending_load_ = -1;
+  if (!pending_load_) return;
+  const int index = *std::exchange(pending_load_, std::nullopt);
   try {
     load_scene_now(index);
   } catch (const std::exception& e) {
-    log_.write(std::string("scene load failed: ") + e.what());
+    // Nothing has been torn down yet: the game goes on in the current scene.
+    log_.write("scene load failed: " + std::string(e.what()));
   }
 }
 
@@ -103,9 +104,11 @@ void Engine::apply_scene_load() {
 void Engine::load_scene_now(int build_index) {
   // Replacing the scene under a running call would pull it from under its own caller.
   if (dispatching_ > 0) throw std::logic_error("a scene cannot be loaded at once from inside a call: request it");
-  if (source_ == nullptr) throw std::logic_error("no scene source");
-  if (build_index < 0 || build_index >= source_->scene_count()) {
-    throw std::out_of_range("no scene with build index " + std::to_string(build_index));
+  if (source_ == nullptr) throw std::logic_error("no scene source for build index " + std::to_string(build_index));
+  if (const int count = source_->scene_count(); build_index < 0 || build_index >= count) {
+    throw std::out_of_range("no scene with build index " + std::to_string(build_index) +
+                            (count == 0 ? ": the build order is empty"
+                                        : ": the build order ends at " + std::to_string(count - 1)));
   }
   adopt_scene(source_->build(build_index));
 }

@@ -8,6 +8,7 @@
 //   3. frame calls  in creation order
 //   4. routines     resumed where their wait is over
 //   5. packages     platform updates in the order they were added (ads callbacks, web completions)
+//                   objects destroyed during steps 1 to 5 go once step 5 is over
 //   6. scene load   a requested load replaces the whole scene
 //   7. input        "went down this frame" is cleared
 //
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,8 @@ class Engine {
   // Builds and enters the scene of that build index now; throws if it cannot be built,
   // leaving the current scene as it was.
   void load_scene_now(int build_index);
-  // Loads it at the end of this frame (a later request in the same frame wins).
+  // Loads it at the end of this frame (a later request in the same frame wins). An index
+  // with no scene is refused there with a log line naming it; the current scene stays.
   void request_scene_load(int build_index) { pending_load_ = build_index; }
   // Replaces the current scene by one built elsewhere (tests); its active objects' components are created.
   void adopt_scene(std::unique_ptr<Scene> scene);
@@ -77,6 +80,11 @@ class Engine {
   PressResult press(Object& object);
   // Focus gained or lost, to every component with on_focus (through the door).
   void set_focus(bool focused);
+
+  // Destroys the object, its children and their components: references to them become
+  // missing and their routines end. Asked for while the engine is calling components, it
+  // happens once that step of the engine is over (the frame's calls, a press, a focus change).
+  void destroy_object(Object& object);
 
   void add_package(std::unique_ptr<Package> package) { packages_.push_back(std::move(package)); }
   template <class P>
@@ -150,6 +158,11 @@ class Engine {
   void sweep_routines();
   void destroy_scene();
 
+  void destroy_now(Object& object);
+  static void drop_calls_of(const std::vector<Object*>& gone, std::vector<Call>& calls,
+                            std::uint32_t Component::*entry);
+  void destroy_doomed();
+
   void log_missing(const Component& component, const MissingReference& e);
   void log_error(const Component& component, const char* what);
 
@@ -161,7 +174,7 @@ class Engine {
 
   SceneSource* source_ = nullptr;
   std::unique_ptr<Scene> scene_;
-  int pending_load_ = -1;
+  std::optional<int> pending_load_;
 
   std::vector<Component*> pending_starts_;
   std::vector<Component*> starting_;
@@ -170,6 +183,7 @@ class Engine {
   std::vector<Component*> focus_calls_;
   std::vector<RoutineSlot> routines_;
   std::vector<std::unique_ptr<Package>> packages_;
+  std::vector<Ref<Object>> doomed_;  // destroyed when the engine stops calling components
 
   double fixed_pending_ = 0.0;  // game time not yet covered by fixed steps
   int dispatching_ = 0;         // > 0 while the engine is calling components
@@ -177,7 +191,9 @@ class Engine {
 
   struct Dispatch {
     explicit Dispatch(Engine& e) : engine(e) { ++engine.dispatching_; }
-    ~Dispatch() { --engine.dispatching_; }
+    ~Dispatch() {
+      if (--engine.dispatching_ == 0 && !engine.doomed_.empty()) engine.destroy_doomed();
+    }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
     Engine& engine;

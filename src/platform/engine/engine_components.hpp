@@ -1,5 +1,6 @@
 #pragma once
-// Registers the engine's own components: Button, Label, InteractionGroup, SoundSource.
+// Registers the engine's own components: Button, Label, InteractionGroup, SoundSource,
+// SceneSwitch, Camera, Renderer.
 
 namespace fl {
 

@@ -13,7 +13,8 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
       active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())),
       parent_(parent),
       scene_(&scene),
-      name_(std::move(name)) {
+      name_(std::move(name)),
+      transform_(parent != nullptr ? &parent->transform_ : nullptr) {
   anchor_ = Anchor::make(this);
   anchor_.set_active(active_in_hierarchy_);
   anchor_.set_active_self(active_self_);

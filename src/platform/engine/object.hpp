@@ -14,6 +14,7 @@
 #include "platform/engine/ref.hpp"
 #include "platform/engine/scene_memory.hpp"
 #include "platform/engine/type_slot.hpp"
+#include "platform/math/transform.hpp"
 
 namespace fl {
 
@@ -39,6 +40,8 @@ class Object {
   // "Shop/CH2/HpText": names from the scene root, joined with '/'.
   std::string path() const;
   Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
 
   bool active_self() const { return active_self_; }
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
@@ -111,6 +114,7 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Object*> children_;
   std::string name_;
+  Transform transform_;  // under the parent's, which outlives it
 };
 
 template <class T>

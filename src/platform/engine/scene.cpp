@@ -1,5 +1,6 @@
 #include "platform/engine/scene.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fl {
@@ -24,6 +25,26 @@ Object& Scene::add_object(std::string_view name, Object* parent, bool active) {
 Object* Scene::find(std::string_view path) const {
   auto it = by_path_.find(path);
   return it != by_path_.end() ? it->second : nullptr;
+}
+
+namespace {
+void gather(Object& object, std::vector<Object*>& out) {
+  out.push_back(&object);
+  for (Object* child : object.children()) gather(*child, out);
+}
+}  // namespace
+
+void Scene::remove_object(Object& object) {
+  std::vector<Object*> gone;
+  gather(object, gone);
+  if (Object* parent = object.parent()) std::erase(parent->children_, &object);
+  for (Object* o : gone) by_path_.erase(o->path());
+  // Deepest last in `gone`: destroy from the back so no object outlives its parent.
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+    Object* o = *it;
+    auto found = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    if (found != objects_.end()) objects_.erase(found);
+  }
 }
 
 }  // namespace fl

@@ -28,6 +28,9 @@ class Scene {
   // may be taken once: both throw std::invalid_argument.
   Object& add_object(std::string_view name, Object* parent, bool active);
   Object* find(std::string_view path) const;
+  // Takes the object and everything under it out of the scene and destroys them, children first.
+  // The engine's `destroy_object` calls it once it has let go of their components.
+  void remove_object(Object& object);
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
 
   Engine* engine() const { return engine_; }

@@ -24,6 +24,12 @@ bool stays_inside(const std::filesystem::path& file) {
   return true;
 }
 
+// The console takes a whole number as a build index, so a scene so named could not be loaded by name.
+bool whole_number(std::string_view name) {
+  if (!name.empty() && (name.front() == '+' || name.front() == '-')) name.remove_prefix(1);
+  return !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 BuildOrder parse_build_order(std::string_view text, std::string_view file) {
@@ -66,9 +72,14 @@ BuildOrder parse_build_order(std::string_view text, std::string_view file) {
       if (!entry.contains(key) || !entry.at(key).is_string() || entry.at(key).get_ref<const std::string&>().empty()) {
         throw SceneError(at + "\"" + key + "\" must be a text");
       }
+      // The system's calls end a name at a NUL, so "a.json\u0000x" would open a.json.
+      if (entry.at(key).get_ref<const std::string&>().find('\0') != std::string::npos)
+        throw SceneError(at + "\"" + key + "\" holds a NUL character");
     }
     BuildOrderEntry& e = order.scenes[i];
     e.name = entry.at("name").get<std::string>();
+    if (whole_number(e.name))
+      throw SceneError(at + "the name \"" + e.name + "\" is a whole number, which would be read as a build index");
     e.file = entry.at("file").get<std::string>();
     if (!stays_inside(e.file)) throw SceneError(at + "\"file\" must be a path inside the folder of the build order");
   }

@@ -3,8 +3,9 @@
 //
 //   {"scenes": [{"index": 0, "name": "Boot", "file": "boot.json"}]}
 //
-// Indices run from 0 without gaps; names are unique; files are relative to the folder
-// of the build order and may not leave it.
+// Indices run from 0 without gaps; names are unique and not whole numbers (those read as
+// indices); names and files hold no NUL; files are relative to the folder of the build order
+// and may not leave it.
 
 #include <filesystem>
 #include <optional>

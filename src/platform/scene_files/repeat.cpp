@@ -48,22 +48,44 @@ class Expander {
   Expander(std::string_view file, std::size_t max_values)
       : prefix_(std::string(file) + ": repeat block: "), max_values_(max_values) {}
 
+  // Outside every block the document stands as written: its values are moved, not copied,
+  // and not counted (the file's own size bounds them).
+  Json take(Json&& node) {
+    if (node.is_object()) {
+      for (auto& member : node.get_ref<Json::object_t&>()) member.second = take(std::move(member.second));
+    } else if (node.is_array()) {
+      Json out = Json::array();
+      Env none;
+      for (Json& element : node.get_ref<Json::array_t&>()) {
+        if (is_block(element)) {
+          expand_block(element, none, out);
+        } else {
+          out.get_ref<Json::array_t&>().push_back(take(std::move(element)));
+        }
+      }
+      return out;
+    }
+    return std::move(node);
+  }
+
   Json expand(const Json& node, Env& env) {
-    count();
+    if (!env.empty()) count();
     if (node.is_string()) return env.empty() ? node : substitute(node.get_ref<const std::string&>(), env);
     if (node.is_object()) {
       Json out = Json::object();
+      MemberAppender members(out);
       for (const auto& [key, value] : node.items()) {
         std::string k = env.empty() ? key : as_text(substitute(key, env, false));
-        if (out.contains(k)) fail("the key \"" + k + "\" comes out twice");
-        out[k] = expand(value, env);
+        Json* slot = members.add(std::move(k));
+        if (slot == nullptr) fail("the key \"" + k + "\" comes out twice");
+        *slot = expand(value, env);
       }
       return out;
     }
     if (node.is_array()) {
       Json out = Json::array();
       for (const Json& element : node) {
-        if (element.is_object() && element.contains("repeat")) {
+        if (is_block(element)) {
           expand_block(element, env, out);
         } else {
           out.push_back(expand(element, env));
@@ -76,6 +98,8 @@ class Expander {
 
  private:
   [[noreturn]] void fail(const std::string& what) const { throw SceneError(prefix_ + what); }
+
+  static bool is_block(const Json& element) { return element.is_object() && element.contains("repeat"); }
 
   void count() {
     if (++produced_ > max_values_) fail("expands to more than " + std::to_string(max_values_) + " values");
@@ -121,7 +145,7 @@ class Expander {
       const std::size_t mark = env.size();
       for (Variable& v : row) env.push_back(std::move(v));
       for (const Json& item : items) {
-        if (item.is_object() && item.contains("repeat")) {
+        if (is_block(item)) {
           expand_block(item, env, out);
         } else {
           out.push_back(expand(item, env));
@@ -198,6 +222,7 @@ class Expander {
       if (rows.size() * values.size() > kMaxCombinations) fail("has too many combinations");
       for (const Env& row : rows) {
         for (const Json& v : values) {
+          count();  // a combination is work even when its block has nothing in "each"
           Env longer = row;
           longer.push_back({name, v});
           next.push_back(std::move(longer));
@@ -223,10 +248,8 @@ class Expander {
 
 }  // namespace
 
-Json expand_repeats(const Json& document, std::string_view file, std::size_t max_values) {
-  Expander expander(file, max_values);
-  Env env;
-  return expander.expand(document, env);
+Json expand_repeats(Json document, std::string_view file, std::size_t max_values) {
+  return Expander(file, max_values).take(std::move(document));
 }
 
 }  // namespace fl

@@ -16,11 +16,13 @@
 
 namespace fl {
 
-// Values in a whole expanded document (every text, number, list and object counts one),
-// so that a runaway product of repeats is an error rather than all of memory.
-inline constexpr std::size_t kMaxDocumentValues = 2'000'000;
+// Values that the repeat blocks of one document produce (every text, number, list and object
+// written out of a block counts one, and so does every combination of a block's variables),
+// so that a runaway product of repeats is an error rather than all of memory. What stands
+// outside every block is not counted: the file's own size bounds it.
+inline constexpr std::size_t kMaxRepeatValues = 2'000'000;
 
 // The document with every repeat block replaced by its expansion. Throws SceneError.
-Json expand_repeats(const Json& document, std::string_view file, std::size_t max_values = kMaxDocumentValues);
+Json expand_repeats(Json document, std::string_view file, std::size_t max_values = kMaxRepeatValues);
 
 }  // namespace fl

@@ -10,20 +10,53 @@
 
 namespace fl {
 
-SceneFolder::SceneFolder(std::filesystem::path folder, const Registry& types)
-    : folder_(std::move(folder)), types_(types) {
-  const std::filesystem::path file = folder_ / kBuildOrderFile;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file.string() + ": cannot be read");
+namespace {
+
+namespace fs = std::filesystem;
+
+// Both paths canonical: `file` is `root` followed by at least one more name.
+bool lies_inside(const fs::path& root, const fs::path& file) {
+  auto f = file.begin();
+  for (const fs::path& part : root) {
+    if (f == file.end() || *f != part) return false;
+    ++f;
+  }
+  return f != file.end();
+}
+
+std::string read_text(const fs::path& real, const std::string& label) {
+  std::ifstream in(real, std::ios::binary);
+  if (!in) throw SceneError(label + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
-  order_ = parse_build_order(text.str(), file.string());
-  for (const BuildOrderEntry& e : order_.scenes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(folder_ / e.file, ec)) {
-      throw SceneError(file.string() + ": scene \"" + e.name + "\": no file " + (folder_ / e.file).string());
-    }
+  if (in.bad()) throw SceneError(label + ": cannot be read");
+  return text.str();
+}
+
+}  // namespace
+
+SceneFolder::SceneFolder(std::filesystem::path folder, const Registry& types)
+    : folder_(std::move(folder)), types_(types) {
+  const fs::path file = folder_ / kBuildOrderFile;
+  std::error_code ec;
+  root_ = fs::canonical(folder_, ec);
+  if (ec) throw SceneError(folder_.string() + ": no folder of scenes");
+  order_ = parse_build_order(read_text(real_path(kBuildOrderFile, folder_.string()), file.string()), file.string());
+  for (const BuildOrderEntry& e : order_.scenes) real_path(e.file, file.string() + ": scene \"" + e.name + "\"");
+}
+
+// Links are resolved, and must end inside the folder: a link in it does not lend it another
+// folder's files. Each load resolves again, as each load reads its file anew.
+std::filesystem::path SceneFolder::real_path(const std::filesystem::path& relative, const std::string& label) const {
+  const fs::path written = folder_ / relative;
+  std::error_code ec;
+  const fs::path real = fs::canonical(written, ec);
+  if (ec || !fs::is_regular_file(real, ec)) throw SceneError(label + ": no file " + written.string());
+  if (!lies_inside(root_, real)) {
+    throw SceneError(label + ": " + written.string() + " leads outside the folder " + folder_.string() + " (to " +
+                     real.string() + ")");
   }
+  return real;
 }
 
 std::string SceneFolder::scene_name(int index) const {
@@ -34,7 +67,10 @@ std::string SceneFolder::scene_name(int index) const {
 
 std::unique_ptr<Scene> SceneFolder::build(int index) {
   const std::string name = scene_name(index);
-  return load_scene_file(folder_ / order_.scenes[static_cast<std::size_t>(index)].file, name, index, types_);
+  const fs::path& relative = order_.scenes[static_cast<std::size_t>(index)].file;
+  const std::string label = (folder_ / relative).string();
+  const std::string text = read_text(real_path(relative, label), label);
+  return load_scene(text, label, name, index, types_);
 }
 
 }  // namespace fl

@@ -8,6 +8,7 @@
 #include "platform/scene_files/json_text.hpp"
 #include "platform/scene_files/repeat.hpp"
 #include "platform/scene_files/scene_error.hpp"
+#include "platform/scene_files/transform_values.hpp"
 #include "platform/ui/button.hpp"
 
 namespace fl {
@@ -71,7 +72,7 @@ class SceneBuilder {
     if (!entry.contains("path") || !entry.at("path").is_string()) at.fail("\"path\" must be a text");
     const auto& path = entry.at("path").get_ref<const std::string&>();
     const Place here{file_, path, {}, {}};
-    only_keys(entry, {"path", "active", "components"}, here);
+    only_keys(entry, {"path", "active", "components", kTransformKeys[0], kTransformKeys[1], kTransformKeys[2]}, here);
     bool active = true;
     if (entry.contains("active")) {
       if (!entry.at("active").is_boolean())
@@ -91,6 +92,7 @@ class SceneBuilder {
     if (scene_->find(path) != nullptr) here.fail("duplicate path");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     created_.push_back(&scene_->add_object(name, parent, active));
+    set_transform(*created_.back(), entry, here);
   }
 
   void add_components(const Json& entry, Object* object) {

@@ -112,5 +112,27 @@ TEST_F(HandleFlags, LookupsSeeComponentsPastTheFirstFour) {
   EXPECT_EQ(child->component<Button>(), nullptr);
 }
 
+// Each component knows where its frame and fixed-step calls stand in the engine's lists; a
+// destroy closes the gaps, and the components after it must still be started and called.
+TEST(CallsAfterADestroy, ComponentsBehindTheGapStartAndGetTheirCalls) {
+  EngineFixture f;
+  auto scene = std::make_unique<Scene>("gap", 0);
+  std::vector<Object*> objects;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    objects.push_back(&scene->add_object(name, nullptr, true));
+    EngineFixture::add<Probe>(*objects.back());
+  }
+  f.engine.adopt_scene(std::move(scene));
+  f.engine.destroy_object(*objects[1]);  // before any start: the rest start in the next frame
+  calls().clear();
+  f.frame(0.02);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"A.start", "C.start", "D.start", "A.fixed", "C.fixed", "D.fixed",
+                                               "A.frame", "C.frame", "D.frame"}));
+  f.engine.destroy_object(*objects[0]);
+  calls().clear();
+  f.frame(0.02);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"C.fixed", "D.fixed", "C.frame", "D.frame"}));
+}
+
 }  // namespace
 }  // namespace fl::test

@@ -59,6 +59,8 @@ TEST(BuildOrder, RejectsGapsRepeatsAndPathsOutOfTheFolder) {
       {R"({"index": 0, "name": "A", "file": "/etc/passwd"})", "\"file\" must be a path inside the folder"},
       {R"({"index": 0, "name": "A", "file": "x/../../a"})", "\"file\" must be a path inside the folder"},
       {R"({"index": 0, "name": "A", "file": "a", "build": 1})", "unknown key \"build\""},
+      {R"({"index": 0, "name": "A", "file": "boot.json\u0000x"})", "scene 1: \"file\" holds a NUL character"},
+      {R"({"index": 0, "name": "A\u0000", "file": "a"})", "scene 1: \"name\" holds a NUL character"},
   };
   for (const Case& c : cases) {
     const std::string message = order_error(R"({"scenes": [)" + c.scenes + "]}");
@@ -66,6 +68,31 @@ TEST(BuildOrder, RejectsGapsRepeatsAndPathsOutOfTheFolder) {
     EXPECT_EQ(message.rfind("order.json: ", 0), 0U) << message;
   }
   EXPECT_NE(order_error("{\"scenes\": [}").find("order.json: line 1, column 13: malformed JSON"), std::string::npos);
+}
+
+TEST(BuildOrder, ANameThatReadsAsABuildIndexIsRefused) {
+  struct Case {
+    const char* name;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"1", true},       {"0", true},     {"-2", true},     {"+3", true},     {"007", true},
+      {"99999999999999999999", true},     {"1a", false},    {"1.5", false},   {"Level1", false},
+      {"-", false},      {"+", false},    {"1 2", false},
+  };
+  for (const Case& c : cases) {
+    const std::string message = order_error(std::string(R"({"scenes": [{"index": 0, "name": "A", "file": "a"},
+                                                                        {"index": 1, "name": ")") +
+                                            c.name + R"(", "file": "b"}]})");
+    if (c.refused) {
+      EXPECT_NE(message.find(std::string("order.json: scene 2: the name \"") + c.name +
+                             "\" is a whole number, which would be read as a build index"),
+                std::string::npos)
+          << c.name << ": " << message;
+    } else {
+      EXPECT_EQ(message, "(read)") << c.name;
+    }
+  }
 }
 
 // A folder of scene files made for one test, removed after it.
@@ -87,7 +114,10 @@ struct FolderTest : ::testing::Test {
     fs::create_directories(dir / "sub");
     write("sub/two.json", R"({"objects": [{"path": "H", "components": [{"type": "Gauge"}]}]})");
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::remove_all(dir);
+    fs::remove_all(dir.string() + "-outside");
+  }
   void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
 };
 
@@ -113,6 +143,60 @@ TEST_F(FolderTest, AMissingSceneFileIsNamedWhenTheFolderOpens) {
   } catch (const SceneError& e) {
     EXPECT_NE(std::string(e.what()).find("scene \"Two\": no file"), std::string::npos) << e.what();
   }
+}
+
+std::string folder_error(const fs::path& dir, int build = -1) {
+  try {
+    SceneFolder folder(dir);
+    if (build >= 0) folder.build(build);
+  } catch (const SceneError& e) {
+    return e.what();
+  }
+  return "(loaded)";
+}
+
+TEST_F(FolderTest, LinksAreFollowedOnlyWhileTheyStayInTheFolder) {
+  const fs::path outside = dir.string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "two.json") << R"({"objects": [{"path": "Stolen"}]})";
+  const fs::path two = dir / "sub/two.json";
+
+  fs::remove(two);
+  fs::create_symlink("../one.json", two);  // a link to a file in the folder loads it
+  EXPECT_NE(SceneFolder(dir).build(1)->find("G"), nullptr);
+
+  struct Case {
+    const char* what;
+    fs::path link;    // sub/two.json, or the folder sub, made a link to ...
+    fs::path target;
+  };
+  const std::vector<Case> cases = {
+      {"file linked out", two, outside / "two.json"},
+      {"relative link out", two, "../../" + outside.filename().string() + "/two.json"},
+      {"folder linked out", dir / "sub", outside},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir / "sub");
+    if (c.link == two) fs::create_directories(dir / "sub");
+    fs::create_symlink(c.target, c.link);
+    const std::string message = folder_error(dir);
+    EXPECT_NE(message.find("build-order.json: scene \"Two\": " + two.string() + " leads outside the folder"),
+              std::string::npos)
+        << c.what << ": " << message;
+  }
+
+  // A link changed after the folder was opened is checked again at the load.
+  fs::remove_all(dir / "sub");
+  fs::create_directories(dir / "sub");
+  write("sub/two.json", R"({"objects": [{"path": "H"}]})");
+  SceneFolder folder(dir);
+  fs::remove(two);
+  fs::create_symlink(outside / "two.json", two);
+  EXPECT_THROW(folder.build(1), SceneError);
+
+  fs::remove(dir / "build-order.json");
+  fs::create_symlink(outside / "two.json", dir / "build-order.json");
+  EXPECT_NE(folder_error(dir).find("build-order.json leads outside the folder"), std::string::npos);
 }
 
 TEST_F(FolderTest, ARejectedSceneLeavesTheCurrentOneAsItWas) {

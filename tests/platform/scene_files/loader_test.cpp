@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "platform/scene_files/json_text.hpp"
 #include "platform/scene_files/scene_error.hpp"
 #include "platform/scene_files/scene_loader.hpp"
 #include "platform/scene_files/scene_types.hpp"
@@ -214,6 +215,47 @@ TEST_F(LoaderTest, RejectsABrokenFileNamingFileObjectAndField) {
   }
   EXPECT_TRUE(creations().empty());
   EXPECT_EQ(Gauge::Total, 0);
+}
+
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// The checks on keys and depth at their edges, in short objects and in long ones.
+TEST(SceneJson, KeysAndDepthAtTheirEdges) {
+  std::string keys;
+  for (int i = 1; i <= 40; ++i) keys += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;  // empty: it reads
+  };
+  const std::vector<Case> cases = {
+      {"64 deep", nested(64), ""},
+      {"65 deep", nested(65), "t.json: nested deeper than 64"},
+      {"65 deep in objects", std::string(64, '[') + "{}" + std::string(64, ']'), "t.json: nested deeper than 64"},
+      {"long object", "{" + keys + "\"k41\": 0}", ""},
+      {"long object, a key again", "{" + keys + "\"k37\": 0}", "t.json: the key \"k37\" is given twice in one object"},
+      {"second key again", R"({"a": 1, "a": 2})", "t.json: the key \"a\" is given twice in one object"},
+      {"one key in sibling and nested objects", R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": {"a": 2}}]})", ""},
+      {"text after the value", "{} x", "t.json: line 1, column 4: malformed JSON: syntax error"},
+  };
+  for (const Case& c : cases) {
+    std::string message;
+    try {
+      parse_json_text(c.text, "t.json");
+    } catch (const SceneError& e) {
+      message = e.what();
+    }
+    if (c.says.empty()) {
+      EXPECT_EQ(message, "") << c.what;
+    } else {
+      EXPECT_EQ(message.rfind(c.says, 0), 0U) << c.what << ": " << message;
+    }
+  }
+  const Json long_object = parse_json_text("{" + keys + "\"k41\": 0}", "t.json");
+  std::string order;
+  for (const auto& [key, value] : long_object.items()) order += key + " ";
+  EXPECT_EQ(order.substr(0, 12), "k1 k2 k3 k4 ");  // as written
+  EXPECT_EQ(long_object.at("k40"), 40);
 }
 
 TEST_F(LoaderTest, IntegerLimitsAndNullReferencesLoad) {

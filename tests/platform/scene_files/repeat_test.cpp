@@ -115,5 +115,59 @@ TEST_F(RepeatTest, BrokenBlocksAreNamed) {
   }
 }
 
+// The cap is on what blocks produce: values written out as they stand do not count.
+TEST_F(RepeatTest, TheCapCountsOnlyWhatBlocksProduce) {
+  std::string plain = "[";
+  for (int i = 0; i < 5000; ++i) plain += std::to_string(i) + ",";
+  plain += "0]";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"a long plain list", R"({"comment": )" + plain + "}", false},
+      {"a long plain list beside a small block",
+       "[" + plain + R"(, {"repeat": {"N": {"from": 1, "to": 10}}, "each": ["{N}"]}])", false},
+      {"a long list repeated", R"([{"repeat": {"N": [1, 2]}, "each": [)" + plain + "]}]", true},
+      {"a long list inside a block once", R"([{"repeat": {"N": [1]}, "each": [)" + plain + "]}]", true},
+      {"combinations with nothing in each",
+       R"([{"repeat": {"a": {"from": 1, "to": 100}},
+            "each": [{"repeat": {"b": {"from": 1, "to": 100}}, "each": []}]}])",
+       true},
+  };
+  for (const Case& c : cases) {
+    std::string message = "(expanded)";
+    try {
+      expand_repeats(parse_json_text(c.text, "t.json"), "t.json", 1000);
+    } catch (const SceneError& e) {
+      message = e.what();
+    }
+    if (c.refused) {
+      EXPECT_EQ(message, "t.json: repeat block: expands to more than 1000 values") << c.what;
+    } else {
+      EXPECT_EQ(message, "(expanded)") << c.what;
+    }
+  }
+}
+
+// Keys that come out alike are caught however long the object is.
+TEST_F(RepeatTest, AKeyThatComesOutTwiceInALongObjectIsNamed) {
+  std::string keys;
+  for (int i = 1; i <= 40; ++i) keys += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  const std::string text = R"([{"repeat": {"N": [33]}, "each": [{)" + keys + R"("k{N}": 0}]}])";
+  try {
+    expand_repeats(parse_json_text(text, "t.json"), "t.json");
+    FAIL() << "expanded";
+  } catch (const SceneError& e) {
+    EXPECT_STREQ(e.what(), "t.json: repeat block: the key \"k33\" comes out twice");
+  }
+  const Json fine =
+      expand_repeats(parse_json_text(R"([{"repeat": {"N": [41]}, "each": [{)" + keys + R"("k{N}": 0}]}])", "t"), "t");
+  ASSERT_EQ(fine.at(0).size(), 41U);
+  EXPECT_EQ(fine.at(0).items().begin().key(), "k1");  // order as written
+  EXPECT_EQ(fine.at(0).back(), 0);
+}
+
 }  // namespace
 }  // namespace fl::scene_test
