@@ -1,8 +1,11 @@
 // The steady-state frame of the demo shop as the console loads it (scenes/shop.json: the
 // wallet, and per fighter the three ad-token counters with their price buttons, the level
-// panel, the purchases and the three rewarded-ad buttons), beside a floor that makes the same
-// writes (the same visibility flags, label texts and pressable states) on plain arrays: the
-// floor no engine can go below. Both run in the same benchmark, so the ratio is of one run.
+// panel, the purchases and the three rewarded-ad buttons; the internet check's countdown and
+// the medium rectangle), with the console's ads and web packages, beside a floor that makes
+// the same writes (the same visibility flags, label texts and pressable states) on plain
+// arrays: the floor no engine can go below. Both run in the same benchmark, so the ratio is of
+// one run. The internet check's first probe is put off past the measured frames: a steady
+// frame is one between probes, and the benchmark makes no network request.
 //
 // Argument: copies of the shop in one scene (1, 10, 100: 13, 130 and 1,300 fighters), made
 // with a repeat block around the file's objects.
@@ -21,11 +24,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/net_countdown.hpp"
 #include "game/register_all.hpp"
+#include "platform/ads/simulated_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/scene_files/scene_loader.hpp"
 #include "platform/settings/memory_settings.hpp"
+#include "platform/web/web.hpp"
 #include "shared/for_each_fighter.hpp"
 #include "shared/level_rules.hpp"
 #include "shared/stored_keys.hpp"
@@ -46,15 +52,19 @@ std::string shop_file_text() {
   return text.str();
 }
 
-// The shop's objects `copies` times over, each copy under its own root "Shop<R>".
-std::string shop_scene_text(int copies) {
-  std::string text = shop_file_text();
-  if (copies == 1) return text;
-  const std::string from = "\"Shop";
-  const std::string to = "\"Shop{R}";
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
+}
+
+// The shop's objects `copies` times over, each copy under its own root "Shop<R>".
+std::string shop_scene_text(int copies) {
+  std::string text = shop_file_text();
+  replace_all(text, R"("type": "Timer_CheckNet", "fields": {)",
+              R"("type": "Timer_CheckNet", "fields": {"timeValue": 1e9, )");
+  if (copies == 1) return text;
+  replace_all(text, "\"Shop", "\"Shop{R}");
   const nlohmann::json shop = nlohmann::json::parse(text);
   nlohmann::json block;
   block["repeat"]["R"] = {{"from", 1}, {"to", copies}};
@@ -97,6 +107,8 @@ struct PlainPurchases {
 struct PlainShop {
   std::int32_t wallet_copy = 0;
   std::string wallet_text;
+  float countdown = 1e9F;
+  std::string countdown_text;
   std::array<PlainCounter, kFighters * 3> counters;
   std::array<PlainPurchases, kFighters> purchases;
   std::array<bool, kFighters * 3> reward_pressable{};
@@ -118,6 +130,8 @@ void plain_frame(PlainWorld& w) {
   for (PlainShop& s : w.shops) {
     s.wallet_copy = w.coins;
     set_decimal(s.wallet_text, s.wallet_copy);
+    s.countdown -= 1.0F / 60.0F;
+    s.countdown_text.assign(fl::NetCountdownText(s.countdown).view());
     for (std::size_t i = 0; i < s.counters.size(); ++i) {
       PlainCounter& c = s.counters[i];
       c.copy = w.counts[i];
@@ -187,8 +201,13 @@ void BM_ShopFrame(benchmark::State& state) {
   fl::Log log;
   fl::Engine engine(clock, settings, log);
   store_sample(settings);
+  engine.add_package(std::make_unique<fl::SimulatedAds>(engine));
+  engine.add_package(std::make_unique<fl::Web>());
   engine.adopt_scene(fl::load_scene(shop_scene_text(copies), "shop.json", "Shop", 0));
-  for (int i = 0; i < 3; ++i) engine.run_frame();  // past the starts and the first display
+  for (int i = 0; i < 30; ++i) {  // past the starts, the first display and the medium rectangle's wait
+    clock.advance(1.0 / 60.0);
+    engine.run_frame();
+  }
   if (!log.lines().empty()) {
     state.SkipWithError(log.lines().front().c_str());
     return;
