@@ -57,6 +57,7 @@ Component& Object::add_component(const TypeInfo& type) {
   c->type_ = &type;
   c->engine_ = scene_->engine();
   components_.push_back(std::move(c));
+  ++components_added_;
   Component& added = *components_.back();
   if (hot_count_ < kHotComponents) {
     hot_types_[hot_count_] = &type;

@@ -53,6 +53,9 @@ class Object {
   void hide() { set_active(false); }
 
   Component& add_component(const TypeInfo& type);
+  // Components added to any object so far: what an object and those above it carry can only
+  // have changed when this has.
+  static std::uint64_t components_added() { return components_added_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   Component* find_component(const TypeInfo& type) const {
     // Most objects carry a few components: their types sit in the object's first cache line.
@@ -115,6 +118,8 @@ class Object {
   std::vector<Object*> children_;
   std::string name_;
   Transform transform_;  // under the parent's, which outlives it
+
+  static inline std::uint64_t components_added_ = 0;  // main thread only, like the handle table
 };
 
 template <class T>

@@ -1,6 +1,7 @@
-// An object's flags are kept twice, on the object and beside its handle, and its first
-// component types are kept apart from the full list: the copies must agree whichever way an
-// object is shown or hidden, and lookups must see every component.
+// An object's flags are kept twice, on the object and beside its handle, its first component
+// types are kept apart from the full list, and a button remembers what lies above it: the
+// copies must agree whichever way an object is shown or hidden, lookups must see every
+// component, and what a button remembers must not outlive a change.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "platform/engine/engine_fixture.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/interaction_group.hpp"
 #include "platform/ui/label.hpp"
 
 namespace fl::test {
@@ -110,6 +112,27 @@ TEST_F(HandleFlags, LookupsSeeComponentsPastTheFirstFour) {
   EXPECT_EQ(o.component<Button>(), &sixth);
   EXPECT_EQ(o.component<Probe>(), nullptr);
   EXPECT_EQ(child->component<Button>(), nullptr);
+}
+
+// A button remembers finding no interaction group above it; a group added later still counts.
+TEST_F(HandleFlags, AGroupAddedAboveALonePressableButtonCounts) {
+  Object& panel = engine.scene()->add_object("Panel", parent, true);
+  Object& press = engine.scene()->add_object("Press", &panel, true);
+  const Button& button = add<Button>(press);
+  ASSERT_TRUE(button.effectively_pressable());
+  ASSERT_TRUE(button.effectively_pressable()) << "asked again with nothing changed";
+
+  auto& group = add<InteractionGroup>(*parent);
+  group.interactable = false;
+  EXPECT_FALSE(button.effectively_pressable()) << "a group two levels up, added after the button was asked";
+  group.interactable = true;
+  EXPECT_TRUE(button.effectively_pressable());
+  group.interactable = false;
+  EXPECT_FALSE(button.effectively_pressable()) << "a group's flag is read each time";
+  group.interactable = true;
+
+  add<InteractionGroup>(press).interactable = false;
+  EXPECT_FALSE(button.effectively_pressable()) << "a group on the button's own object";
 }
 
 // Each component knows where its frame and fixed-step calls stand in the engine's lists; a
