@@ -2,6 +2,7 @@
 
 #include "ads/register.hpp"
 #include "economy/register.hpp"
+#include "game/register_coin_rewards.hpp"
 #include "game/register_menus.hpp"
 #include "game/register_net.hpp"
 #include "level_panel/register.hpp"
@@ -22,6 +23,7 @@ void register_all_components() {
     register_menus(r);
     register_net_and_placements(r);
     register_scene_fx(r);
+    register_coin_rewards(r);
     return true;
   }();
   (void)registered;
