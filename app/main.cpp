@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
   options.scenes = scenes;
   options.probe_url = probe_url;
   // Refused before anything is opened, like a script that cannot be read.
-  if (!probe_url.empty() && !is_plain_http(probe_url)) {
+  // An empty address given on purpose is refused too, not taken for the default.
+  if (app.count("--probe-url") > 0 && !is_plain_http(probe_url)) {
     std::cerr << "fightlayer: " << refused_probe_address(probe_url) << "\n";
     return kStartFailed;
   }

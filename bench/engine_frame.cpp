@@ -1,4 +1,4 @@
-// Frame overhead of the engine: a scene of 1,000 components whose frame call
+// Frame overhead of the engine: scenes of 1,000 and 100,000 components whose frame call
 // does nothing, so what is measured is the engine's own work per call.
 
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ void BM_EngineFrame(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetItemsProcessed(static_cast<std::int64_t>(frames) * count);
 }
-BENCHMARK(BM_EngineFrame)->Arg(1000);
+BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(100000);
 
 }  // namespace
 

@@ -1,28 +1,40 @@
-// The steady-state frame of the shop of all 13 fighters (13 level panels, 39
-// ad-token counters, 13 purchase components and the wallet), beside a baseline
-// that makes the same writes (the same visibility flags, label texts and
-// pressable states) on plain arrays: the floor no engine can go below.
+// The steady-state frame of the demo shop as the console loads it (scenes/shop.json: the
+// wallet, and per fighter the three ad-token counters with their price buttons, the level
+// panel, the purchases and the three rewarded-ad buttons; the internet check's countdown and
+// the medium rectangle), with the console's ads and web packages, beside a floor that makes
+// the same writes (the same visibility flags, label texts and pressable states) on plain
+// arrays: the floor no engine can go below. Both run in the same benchmark, so the ratio is of
+// one run. The internet check's first probe is put off past the measured frames: a steady
+// frame is one between probes, and the benchmark makes no network request.
+//
+// Argument: copies of the shop in one scene (1, 10, 100: 13, 130 and 1,300 fighters), made
+// with a repeat block around the file's objects.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "economy/count.hpp"
-#include "economy/gobal_cash.hpp"
-#include "economy/unlockables.hpp"
+#include <nlohmann/json.hpp>
+
+#include "ads/net_countdown.hpp"
 #include "game/register_all.hpp"
-#include "level_panel/unlock_object.hpp"
-#include "platform/audio/sound_source.hpp"
+#include "platform/ads/simulated_ads.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/type_slot.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/scene_files/scene_loader.hpp"
 #include "platform/settings/memory_settings.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/label.hpp"
+#include "platform/web/web.hpp"
 #include "shared/for_each_fighter.hpp"
+#include "shared/level_rules.hpp"
+#include "shared/stored_keys.hpp"
 #include "support/alloc_counter.hpp"
 #include "support/frame_loop.hpp"
 
@@ -30,133 +42,54 @@ namespace {
 
 using fl::Fighter;
 using fl::Level;
-using fl::Object;
 
-class ShopBuilder {
- public:
-  explicit ShopBuilder(fl::Scene& scene) : scene_(scene) {}
+constexpr std::size_t kFighters = 13;
 
-  template <class T>
-  T& add(Object& o) {
-    return static_cast<T&>(o.add_component(fl::TypeSlot<T>::get()));
-  }
-  Object& object(const std::string& name, Object* parent, bool active = true) {
-    return scene_.add_object(name, parent, active);
-  }
-  fl::Ref<fl::Label> label(const std::string& name, Object* parent) {
-    return add<fl::Label>(object(name, parent)).template self<fl::Label>();
-  }
-  fl::Ref<Object> ref(const std::string& name, Object* parent, bool active = true) {
-    return object(name, parent, active).ref();
-  }
+std::string shop_file_text() {
+  std::ifstream in(std::string(FIGHTLAYER_SCENES_DIR) + "/shop.json", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
-  void wallet() {
-    Object& o = object("Wallet", nullptr);
-    add<fl::GobalCash>(o).CashDisplay = ref("Cash", &o);
-    add<fl::Label>(*scene_.find("Wallet/Cash"));
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
   }
+}
 
-  template <Fighter F>
-  void fighter(Object& shop) {
-    Object& root = object(std::string(fl::tag(F)), &shop);
-    panel<F>(root);
-    fl::for_each_level([&]<Level N>() { counter<F, N>(root); });
-    purchases<F>(root);
-  }
-
- private:
-  template <Fighter F>
-  void panel(Object& root) {
-    Object& o = object("Panel", &root);
-    auto& p = add<fl::UnlockObject<F>>(o);
-    p.Bar_Lv1 = ref("Bar_Lv1", &o);
-    p.Bar_Lv2 = ref("Bar_Lv2", &o);
-    p.Bar_Lv3 = ref("Bar_Lv3", &o);
-    p.Start_Level0 = ref("Start_Level0", &o);
-    p.Start_Level1 = ref("Start_Level1", &o);
-    p.Start_Level2 = ref("Start_Level2", &o);
-    p.Start_Level3 = ref("Start_Level3", &o);
-    p.Buy_Level1 = ref("Buy_Level1", &o);
-    p.Buy_Level2 = ref("Buy_Level2", &o);
-    p.Buy_Level3 = ref("Buy_Level3", &o);
-    p.Max_Level = ref("Max_Level", &o);
-    p.HpText = label("HpText", &o);
-    p.LevelText = label("LevelText", &o);
-  }
-
-  template <Fighter F, Level N>
-  void counter(Object& root) {
-    Object& o = object("Count_Level" + std::to_string(N), &root);
-    auto& c = add<fl::Count<F, N>>(o);
-    for (int k = c.kSteps; k >= 1; --k) {
-      Object& b = object("Button_Level" + std::to_string(N) + "_" + std::to_string(k), &o);
-      add<fl::Button>(b);
-      c.button(k) = b.ref();
-    }
-    c.CashDisplay = label("CashDisplay", &o);
-    c.Count_AD_Show = label("Count_AD_Show", &o);
-  }
-
-  template <Fighter F>
-  void purchases(Object& root) {
-    Object& o = object("Unlockables", &root);
-    auto& u = add<fl::Unlockables<F>>(o);
-    add<fl::SoundSource>(o);
-    auto level = [&](const char* name) {
-      Object& l = object(name, &o);
-      add<fl::Button>(l);
-      return l.ref();
-    };
-    u.Level1 = level("Level1");
-    u.Level2 = level("Level2");
-    u.Level3 = level("Level3");
-    u.Start_Level0 = ref("Start_Level0", &o);
-    u.Start_Level1 = ref("Start_Level1", &o, false);
-    u.Start_Level2 = ref("Start_Level2", &o, false);
-    u.Start_Level3 = ref("Start_Level3", &o, false);
-    u.Buy_Level1 = ref("Buy_Level1", &o);
-    u.Buy_Level2 = ref("Buy_Level2", &o, false);
-    u.Buy_Level3 = ref("Buy_Level3", &o, false);
-    u.Max_Level = ref("Max_Level", &o, false);
-    u.UnlockSound.bind(fl::clip_named("unlock"));
-    u.LockSound.bind(fl::clip_named("lock"));
-  }
-
-  fl::Scene& scene_;
-};
+// The shop's objects `copies` times over, each copy under its own root "Shop<R>".
+std::string shop_scene_text(int copies) {
+  std::string text = shop_file_text();
+  replace_all(text, R"("type": "Timer_CheckNet", "fields": {)",
+              R"("type": "Timer_CheckNet", "fields": {"timeValue": 1e9, )");
+  if (copies == 1) return text;
+  replace_all(text, "\"Shop", "\"Shop{R}");
+  const nlohmann::json shop = nlohmann::json::parse(text);
+  nlohmann::json block;
+  block["repeat"]["R"] = {{"from", 1}, {"to", copies}};
+  block["each"] = shop.at("objects");
+  nlohmann::json scene;
+  scene["objects"] = nlohmann::json::array({block});
+  return scene.dump();
+}
 
 // Token counts in range, different per fighter level, so every counter offers a step.
 std::int32_t sample_count(std::size_t fighter, Level n) {
   return static_cast<std::int32_t>((fighter + static_cast<std::size_t>(n)) % static_cast<std::size_t>(fl::price_steps(n)));
 }
 
-void BM_ShopFrame(benchmark::State& state) {
-  fl::register_all_components();
-  fl::SimClock clock;
-  fl::MemorySettings settings;
-  fl::Log log;
-  fl::Engine engine(clock, settings, log);
-  settings.set_int("SavedCash", 123456);
+void store_sample(fl::MemorySettings& settings) {
+  settings.set_int(fl::keys::kSavedCash, 123456);
   std::size_t index = 0;
   fl::for_each_fighter([&]<Fighter F>() {
     fl::for_each_level([&]<Level N>() { settings.set_int(fl::LevelKeys<F, N>::token_count, sample_count(index, N)); });
     ++index;
   });
-
-  auto scene = std::make_unique<fl::Scene>("shop", 0);
-  ShopBuilder build(*scene);
-  build.wallet();
-  Object& shop = build.object("Shop", nullptr);
-  fl::for_each_fighter([&]<Fighter F>() { build.fighter<F>(shop); });
-  engine.adopt_scene(std::move(scene));
-  for (int i = 0; i < 3; ++i) engine.run_frame();  // past the starts and the first display
-  if (!log.lines().empty()) state.SkipWithError(log.lines().front().c_str());
-
-  fl::bench::measure_frames(state, engine, clock);
 }
-BENCHMARK(BM_ShopFrame);
 
-// The same writes on plain data.
+// ---- the floor: the same writes on plain data ------------------------------
+
 struct PlainCounter {
   int steps = 0;
   std::int32_t copy = 0;
@@ -172,12 +105,19 @@ struct PlainPurchases {
 };
 
 struct PlainShop {
-  std::int32_t coins = 123456;
-  std::array<std::int32_t, 39> counts{};
   std::int32_t wallet_copy = 0;
   std::string wallet_text;
-  std::array<PlainCounter, 39> counters;
-  std::array<PlainPurchases, 13> purchases;
+  float countdown = 1e9F;
+  std::string countdown_text;
+  std::array<PlainCounter, kFighters * 3> counters;
+  std::array<PlainPurchases, kFighters> purchases;
+  std::array<bool, kFighters * 3> reward_pressable{};
+};
+
+struct PlainWorld {
+  std::int32_t coins = 123456;
+  std::array<std::int32_t, kFighters * 3> counts{};
+  std::vector<PlainShop> shops;
 };
 
 void set_decimal(std::string& text, std::int32_t value) {
@@ -186,50 +126,138 @@ void set_decimal(std::string& text, std::int32_t value) {
   text.assign(chars, static_cast<std::size_t>(end - chars));
 }
 
-void plain_frame(PlainShop& s) {
-  s.wallet_copy = s.coins;
-  set_decimal(s.wallet_text, s.wallet_copy);
-  for (std::size_t i = 0; i < s.counters.size(); ++i) {
-    PlainCounter& c = s.counters[i];
-    c.copy = s.counts[i];
-    set_decimal(c.cash_text, c.copy);
-    if (c.copy < 0 || c.copy >= c.steps) continue;
-    const int offered = c.steps - c.copy;
-    set_decimal(c.step_text, offered);
-    for (int k = c.steps; k >= 1; --k) c.shown[static_cast<std::size_t>(k - 1)] = k == offered;
-  }
-  for (std::size_t f = 0; f < s.purchases.size(); ++f) {
-    PlainPurchases& p = s.purchases[f];
-    for (std::size_t n = 0; n < 3; ++n) {
-      p.coin_copy = s.coins;
-      p.token_copy[n] = s.counts[f * 3 + n];
-      p.pressable[n] = p.token_copy[n] < fl::token_threshold(static_cast<Level>(n + 1));
+void plain_frame(PlainWorld& w) {
+  for (PlainShop& s : w.shops) {
+    s.wallet_copy = w.coins;
+    set_decimal(s.wallet_text, s.wallet_copy);
+    s.countdown -= 1.0F / 60.0F;
+    s.countdown_text.assign(fl::NetCountdownText(s.countdown).view());
+    for (std::size_t i = 0; i < s.counters.size(); ++i) {
+      PlainCounter& c = s.counters[i];
+      c.copy = w.counts[i];
+      set_decimal(c.cash_text, c.copy);
+      if (c.copy < 0 || c.copy >= c.steps) continue;
+      const int offered = c.steps - c.copy;
+      set_decimal(c.step_text, offered);
+      for (int k = c.steps; k >= 1; --k) c.shown[static_cast<std::size_t>(k - 1)] = k == offered;
     }
+    for (std::size_t f = 0; f < s.purchases.size(); ++f) {
+      PlainPurchases& p = s.purchases[f];
+      for (std::size_t n = 0; n < 3; ++n) {
+        p.coin_copy = w.coins;
+        p.token_copy[n] = w.counts[f * 3 + n];
+        p.pressable[n] = p.token_copy[n] < fl::token_threshold(static_cast<Level>(n + 1));
+      }
+    }
+    // A rewarded-ad button ready to be pressed writes nothing: it reads its flag.
+    for (const bool& pressable : s.reward_pressable) benchmark::DoNotOptimize(pressable);
   }
 }
 
-void BM_ShopFrameBaseline(benchmark::State& state) {
-  PlainShop shop;
-  for (std::size_t f = 0; f < 13; ++f) {
-    for (std::size_t n = 0; n < 3; ++n) {
-      const auto level = static_cast<Level>(n + 1);
-      shop.counts[f * 3 + n] = sample_count(f, level);
-      shop.counters[f * 3 + n].steps = fl::price_steps(level);
-    }
+PlainWorld plain_world(int copies) {
+  PlainWorld w;
+  for (std::size_t f = 0; f < kFighters; ++f) {
+    for (std::size_t n = 0; n < 3; ++n) w.counts[f * 3 + n] = sample_count(f, static_cast<Level>(n + 1));
   }
-  plain_frame(shop);
+  w.shops.resize(static_cast<std::size_t>(copies));
+  for (PlainShop& s : w.shops) {
+    for (std::size_t i = 0; i < s.counters.size(); ++i) s.counters[i].steps = fl::price_steps(static_cast<Level>(i % 3 + 1));
+    s.reward_pressable.fill(true);
+  }
+  return w;
+}
+
+// Nanoseconds per floor frame, over about as long as the engine's frames took.
+double floor_ns_per_frame(PlainWorld& w, std::size_t frames) {
+  plain_frame(w);
+  const auto begin = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < frames; ++i) {
+    plain_frame(w);
+    benchmark::DoNotOptimize(&w);
+    benchmark::ClobberMemory();
+  }
+  const auto end = std::chrono::steady_clock::now();
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - begin).count()) /
+         static_cast<double>(frames);
+}
+
+// ---- the engine's shop ------------------------------------------------------
+
+// Components that get a frame call this frame: on active objects, with an on_frame.
+std::size_t frame_components(const fl::Scene& scene) {
+  std::size_t n = 0;
+  for (const auto& o : scene.objects()) {
+    if (!o->active_in_hierarchy()) continue;
+    for (const auto& c : o->components()) n += c->type().on_frame != nullptr ? 1U : 0U;
+  }
+  return n;
+}
+
+void BM_ShopFrame(benchmark::State& state) {
+  fl::register_all_components();
+  const int copies = static_cast<int>(state.range(0));
+  fl::SimClock clock;
+  fl::MemorySettings settings;
+  fl::Log log;
+  fl::Engine engine(clock, settings, log);
+  store_sample(settings);
+  engine.add_package(std::make_unique<fl::SimulatedAds>(engine));
+  engine.add_package(std::make_unique<fl::Web>());
+  engine.adopt_scene(fl::load_scene(shop_scene_text(copies), "shop.json", "Shop", 0));
+  for (int i = 0; i < 30; ++i) {  // past the starts, the first display and the medium rectangle's wait
+    clock.advance(1.0 / 60.0);
+    engine.run_frame();
+  }
+  if (!log.lines().empty()) {
+    state.SkipWithError(log.lines().front().c_str());
+    return;
+  }
+  const double components = static_cast<double>(frame_components(*engine.scene()));
+
+  const auto begin = std::chrono::steady_clock::now();
+  const std::size_t frames = fl::bench::measure_frames(state, engine, clock);
+  const auto end = std::chrono::steady_clock::now();
+  const double frame_ns =
+      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - begin).count()) /
+      static_cast<double>(frames);
+
+  PlainWorld floor = plain_world(copies);
+  const double floor_ns = floor_ns_per_frame(floor, frames);
+  state.counters["fighters"] = static_cast<double>(kFighters) * copies;
+  state.counters["frame_components"] = components;
+  state.counters["ns_per_component"] = frame_ns / components;
+  state.counters["floor_ns"] = floor_ns;
+  state.counters["x_floor"] = frame_ns / floor_ns;
+}
+BENCHMARK(BM_ShopFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The floor alone, for a profile of it.
+void BM_ShopFloor(benchmark::State& state) {
+  PlainWorld w = plain_world(static_cast<int>(state.range(0)));
+  plain_frame(w);
   const std::size_t before = fl::bench::allocations();
   std::size_t frames = 0;
   for (auto _ : state) {
-    plain_frame(shop);
-    benchmark::DoNotOptimize(&shop);
+    plain_frame(w);
+    benchmark::DoNotOptimize(&w);
     benchmark::ClobberMemory();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(fl::bench::allocations() - before) / static_cast<double>(frames);
 }
-BENCHMARK(BM_ShopFrameBaseline);
+BENCHMARK(BM_ShopFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Loading the demo shop from its text, up to a scene ready to be adopted.
+void BM_ShopLoad(benchmark::State& state) {
+  fl::register_all_components();
+  const std::string text = shop_scene_text(1);
+  for (auto _ : state) {
+    auto scene = fl::load_scene(text, "shop.json", "Shop", 0);
+    benchmark::DoNotOptimize(scene.get());
+  }
+}
+BENCHMARK(BM_ShopLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

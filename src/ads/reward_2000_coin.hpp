@@ -12,6 +12,9 @@
 
 namespace fl {
 
+class Registry;
+void register_coin_rewards(Registry& registry);
+
 class Reward2000Coin : public Component {
  public:
   static constexpr std::int32_t kAmount = 2000;
@@ -24,11 +27,12 @@ class Reward2000Coin : public Component {
   // Just the request: no test of a video being available or already playing.
   void ShowRewardVideo();
 
+ private:
+  friend void register_coin_rewards(Registry& registry);
+
+  void VideoCpmplete(bool completed);
   // One per grant; it ends with its component.
   Routine cooldownNextLevel();
-
- private:
-  void VideoCpmplete(bool completed);
 };
 
 }  // namespace fl

@@ -6,9 +6,13 @@
 namespace fl {
 
 void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold) {
-  Ref<Button> button = level->get<Button>();
-  button.set_owner(level.owner());  // a missing button is the fault of the component whose level it is
-  button->set_pressable(token_copy < threshold);
+  if (Button* button = level->component<Button>(); button != nullptr) [[likely]] {
+    button->set_pressable(token_copy < threshold);
+    return;
+  }
+  Ref<Button> missing = level->get<Button>();
+  missing.set_owner(level.owner());  // a missing button is the fault of the component whose level it is
+  missing->set_pressable(token_copy < threshold);
 }
 
 }  // namespace fl

@@ -12,7 +12,7 @@ void show_token_count(std::int32_t c, std::span<const Ref<Object>> buttons, cons
   if (c < 0 || c >= steps) return;  // out of range: the offer stays as it was
   const std::int32_t offered = steps - c;
   step->set_text(DecimalText(offered).view());
-  for (std::int32_t k = steps; k >= 1; --k) buttons[static_cast<std::size_t>(k - 1)]->set_active(k == offered);
+  for (std::int32_t k = steps; k >= 1; --k) buttons[static_cast<std::size_t>(k - 1)].set_active(k == offered);
 }
 
 }  // namespace fl

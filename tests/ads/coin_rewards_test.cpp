@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/reward_1000_coin.hpp"
+#include "ads/reward_2000_coin.hpp"
+#include "ads/reward_coin_win.hpp"
+#include "ads/reward_gift_timer.hpp"
 #include "ads/reward_rig.hpp"
 
 namespace fl::test {
@@ -11,6 +15,22 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const Lines kGiftAsks{"Reward_Gift Clicked -> Time Expired: True", "Reward_Gift"};
+
+// Only the button's request is open to callers; the completion, the click listener and the
+// reload routine are reached through the packages and the grant alone.
+template <class T>
+concept OpenRequest = requires(T& r) { r.ShowRewardVideo(); };
+template <class T>
+concept OpenCompletion = requires(T& r) { r.VideoCpmplete(true); };
+template <class T>
+concept OpenReloadRoutine = requires(T& r) { r.cooldownNextLevel(); };
+template <class T>
+concept OpenClickListener = requires(T& r) { r.RewardButtonClicked(TimerId::Reward_Gift, true); };
+static_assert(OpenRequest<Reward1000Coin> && OpenRequest<Reward2000Coin> && OpenRequest<RewardCoin_Win>);
+static_assert(!OpenCompletion<Reward1000Coin> && !OpenCompletion<Reward2000Coin> && !OpenCompletion<RewardCoin_Win> &&
+              !OpenCompletion<Reward_Gift_Timer>);
+static_assert(!OpenReloadRoutine<Reward2000Coin>);
+static_assert(!OpenClickListener<Reward_Gift_Timer>);
 
 TEST(CoinRewards, EachPaysItsAmountStoresItThenSwitchesItsObjectsEveryTime) {
   struct Row {

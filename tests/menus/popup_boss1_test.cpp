@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, BossPopupVisits,
                                            Visit{-1, true}),
                          [](const ::testing::TestParamInfo<Visit>& param_info) {
                            const auto& v = param_info.param.stored;
-                           return !v ? std::string("absent") : *v < 0 ? "minus" + std::to_string(-*v) : std::to_string(*v);
+                           // Each name opens with a letter: CTest misreads a name of digits alone.
+                           if (!v) return std::string("absent");
+                           return *v < 0 ? "minus" + std::to_string(-*v) : "value" + std::to_string(*v);
                          });
 
 TEST_F(BossPopup, ConfirmingHidesThePopupAndTheBossButtonFollowsOnTheNextVisit) {

@@ -249,6 +249,29 @@ TEST(CameraControl, YawTurnsAboutWorldUpAndPitchAboutTheBaseRight) {
   EXPECT_TRUE(same_rotation(r.own().local_rotation(), euler_rotation({340, 30, 0})));  // up 20, right 30
 }
 
+// With a base turned away from the axes (and under a tilted parent), the pitch turns about the
+// base's own right and the yaw about the world's up: world = Yaw(up) x parent x Pitch(T right) x T.
+TEST(CameraControl, LookPitchesAboutTheBaseRightAndYawsAboutWorldUpUnderAnyParent) {
+  for (const Vec3 tilt : {Vec3(0, 0, 0), Vec3(15, 40, 30)}) {
+    FxFixture f;
+    Object& stand = f.object("Stand", nullptr, {}, tilt);
+    Object& cam = f.object("Cam", &stand, {}, {20, 30, 50});
+    auto& control = f.add<CameraControl>(cam);
+    control.smoothing = {1, 1};
+    control.sensitivity = {1, 1};
+    f.enter();
+    f.input().key_tap("H");
+    f.frame();
+    f.input().button_down("Fire2");
+    f.input().set_axis("Mouse X", 10);
+    f.input().set_axis("Mouse Y", 5);
+    f.frame();
+    const Quat t = euler_rotation({20, 30, 0});
+    const Quat want = angle_axis(10, kUp) * euler_rotation(tilt) * angle_axis(-5, t * kRight) * t;
+    EXPECT_TRUE(same_rotation(cam.transform().rotation(), want)) << "parent tilt " << test::text(tilt);
+  }
+}
+
 TEST(CameraControl, PitchShowsPastItsLimitThenSettles) {
   LookRig r;
   r.control.smoothing = {1, 1};

@@ -44,6 +44,9 @@ foreach(url "https://127.0.0.1/" "ftp://127.0.0.1/" "http://" "127.0.0.1")
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   expect_refusal("--probe-url ${url}" 3 "fightlayer: --probe-url \"${url}\": the probe asks plain http:// addresses only")
 endforeach()
+execute_process(COMMAND ${FIGHTLAYER} --scenes ${SCENES} --save ${save} --probe-url "" --script ${WORK}/quit.s
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+expect_refusal("--probe-url \"\"" 3 "fightlayer: --probe-url \"\": the probe asks plain http:// addresses only")
 
 # A pipe with no writer waits before the store is opened, so the save is not held meanwhile.
 execute_process(COMMAND mkfifo ${WORK}/pipe.s RESULT_VARIABLE made)

@@ -7,10 +7,13 @@
 //   void on_fixed_step();    every fixed step (0.02 s of game time)
 //   void on_focus(bool);     when the application gains or loses focus
 
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "platform/engine/ref.hpp"
+#include "platform/engine/scene_memory.hpp"
 #include "platform/engine/routine.hpp"
 
 namespace fl {
@@ -27,6 +30,13 @@ class Component {
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+
+  // From the scene memory, in creation order: see scene_memory.hpp.
+  static void* operator new(std::size_t size) { return scene_memory::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { scene_memory::free(p, size); }
+  // Over-aligned classes keep the system's aligned memory.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
   Object& object() const { return *object_; }
   Engine& engine() const { return *engine_; }
@@ -69,6 +79,9 @@ class Component {
   Anchor anchor_;
   bool created_ = false;
   bool started_ = false;
+  // Its entries in the engine's lists of frame and fixed-step calls, when it has them.
+  std::uint32_t frame_call_ = 0xFFFF'FFFF;
+  std::uint32_t fixed_call_ = 0xFFFF'FFFF;
 };
 
 }  // namespace fl

@@ -42,12 +42,24 @@ void Engine::destroy_now(Object& object) {
       Component* p = c.get();
       stop_routines_of(*p);
       std::erase(pending_starts_, p);
-      std::erase(frame_calls_, p);
-      std::erase(fixed_calls_, p);
       std::erase(focus_calls_, p);
     }
   }
+  drop_calls_of(gone, frame_calls_, &Component::frame_call_);
+  drop_calls_of(gone, fixed_calls_, &Component::fixed_call_);
   object.scene().remove_object(object);
+}
+
+void Engine::drop_calls_of(const std::vector<Object*>& gone, std::vector<Call>& calls,
+                           std::uint32_t Component::*entry) {
+  for (Object* o : gone) {
+    for (const auto& c : o->components()) {
+      if ((*c).*entry < calls.size()) calls[(*c).*entry].component = nullptr;
+    }
+  }
+  std::erase_if(calls, [](const Call& c) { return c.component == nullptr; });
+  // The calls after the first one dropped have moved: each component learns its entry anew.
+  for (std::size_t i = 0; i < calls.size(); ++i) calls[i].component->*entry = static_cast<std::uint32_t>(i);
 }
 
 }  // namespace fl

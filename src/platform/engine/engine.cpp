@@ -42,6 +42,8 @@ void Engine::run_starts() {
       continue;
     }
     c->started_ = true;
+    if (c->frame_call_ < frame_calls_.size()) frame_calls_[c->frame_call_].started = true;
+    if (c->fixed_call_ < fixed_calls_.size()) fixed_calls_[c->fixed_call_].started = true;
     if (c->type_->on_start != nullptr) guarded(*c, [c] { c->type_->on_start(*c); });
   }
   starting_.clear();
@@ -53,20 +55,19 @@ void Engine::run_fixed_steps() {
   while (fixed_pending_ + kTimeEpsilon >= Time::kFixedDelta) {
     fixed_pending_ -= Time::kFixedDelta;
     time_.in_fixed_step_ = true;
-    const std::size_t n = fixed_calls_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = fixed_calls_[i];
-      if (c->started_ && c->object_->active_in_hierarchy()) guarded(*c, [c] { c->type_->on_fixed_step(*c); });
-    }
+    run_calls(fixed_calls_);
     time_.in_fixed_step_ = false;
   }
 }
 
-void Engine::run_frame_calls() {
-  const std::size_t n = frame_calls_.size();  // components created during the calls wait for their start
+void Engine::run_frame_calls() { run_calls(frame_calls_); }
+
+void Engine::run_calls(std::vector<Call>& calls) {
+  const std::size_t n = calls.size();  // components created during the calls wait for their start
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = frame_calls_[i];
-    if (c->started_ && c->object_->active_in_hierarchy()) guarded(*c, [c] { c->type_->on_frame(*c); });
+    // By index and copied: a call may create components, which can move the list.
+    const Call c = calls[i];
+    if (c.started && c.object.active()) guarded(*c.component, [&c] { c.call(*c.component); });
   }
 }
 
@@ -146,8 +147,14 @@ void Engine::create_component(Component& c) {
   if (c.created_) return;
   c.created_ = true;
   c.engine_ = this;
-  if (c.type_->on_frame != nullptr) frame_calls_.push_back(&c);
-  if (c.type_->on_fixed_step != nullptr) fixed_calls_.push_back(&c);
+  if (c.type_->on_frame != nullptr) {
+    c.frame_call_ = static_cast<std::uint32_t>(frame_calls_.size());
+    frame_calls_.push_back({c.type_->on_frame, &c, c.object_->anchor(), c.started_});
+  }
+  if (c.type_->on_fixed_step != nullptr) {
+    c.fixed_call_ = static_cast<std::uint32_t>(fixed_calls_.size());
+    fixed_calls_.push_back({c.type_->on_fixed_step, &c, c.object_->anchor(), c.started_});
+  }
   if (c.type_->on_focus != nullptr) focus_calls_.push_back(&c);
   pending_starts_.push_back(&c);
   if (c.type_->on_create != nullptr) guarded(c, [&c] { c.type_->on_create(c); });

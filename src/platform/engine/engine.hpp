@@ -120,6 +120,15 @@ class Engine {
   void create_component(Component& component);
 
  private:
+  // What dispatching a frame or fixed-step call needs, so that deciding whether to call reads
+  // this list and the handle table only: the component is first touched by its own call.
+  struct Call {
+    void (*call)(Component&);
+    Component* component;
+    Anchor object;  // its flag in the handle table: active in the hierarchy
+    bool started;
+  };
+
   struct RoutineSlot {
     Component* owner;
     Anchor alive;
@@ -138,6 +147,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps();
   void run_frame_calls();
+  void run_calls(std::vector<Call>& calls);
   void resume_routines();
   void update_packages();
   void apply_scene_load();
@@ -149,6 +159,8 @@ class Engine {
   void destroy_scene();
 
   void destroy_now(Object& object);
+  static void drop_calls_of(const std::vector<Object*>& gone, std::vector<Call>& calls,
+                            std::uint32_t Component::*entry);
   void destroy_doomed();
 
   void log_missing(const Component& component, const MissingReference& e);
@@ -166,8 +178,8 @@ class Engine {
 
   std::vector<Component*> pending_starts_;
   std::vector<Component*> starting_;
-  std::vector<Component*> frame_calls_;
-  std::vector<Component*> fixed_calls_;
+  std::vector<Call> frame_calls_;
+  std::vector<Call> fixed_calls_;
   std::vector<Component*> focus_calls_;
   std::vector<RoutineSlot> routines_;
   std::vector<std::unique_ptr<Package>> packages_;

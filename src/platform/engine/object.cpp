@@ -9,17 +9,20 @@
 namespace fl {
 
 Object::Object(Scene& scene, std::string name, Object* parent, bool active)
-    : scene_(&scene),
-      name_(std::move(name)),
+    : active_self_(active),
+      active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())),
       parent_(parent),
-      transform_(parent != nullptr ? &parent->transform_ : nullptr),
-      active_self_(active),
-      active_in_hierarchy_(active && (parent == nullptr || parent->active_in_hierarchy())) {
+      scene_(&scene),
+      name_(std::move(name)),
+      transform_(parent != nullptr ? &parent->transform_ : nullptr) {
   anchor_ = Anchor::make(this);
+  anchor_.set_active(active_in_hierarchy_);
+  anchor_.set_active_self(active_self_);
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
 Object::~Object() {
+  hot_count_ = 0;  // the components go now: lookups from their destructors find none
   components_.clear();
   anchor_.release();
 }
@@ -31,6 +34,7 @@ std::string Object::path() const {
 
 void Object::change_active(bool active) {
   active_self_ = active;
+  anchor_.set_active_self(active);
   refresh_hierarchy();
 }
 
@@ -38,6 +42,7 @@ void Object::refresh_hierarchy() {
   const bool now = active_self_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  anchor_.set_active(now);
   Engine* engine = scene_->engine();
   // Parents before children: a child's components are created after its parent's.
   if (engine != nullptr && now) engine->object_became_active(*this);
@@ -52,14 +57,20 @@ Component& Object::add_component(const TypeInfo& type) {
   c->type_ = &type;
   c->engine_ = scene_->engine();
   components_.push_back(std::move(c));
+  ++components_added_;
   Component& added = *components_.back();
+  if (hot_count_ < kHotComponents) {
+    hot_types_[hot_count_] = &type;
+    hot_components_[hot_count_] = &added;
+    ++hot_count_;
+  }
   if (Engine* engine = scene_->engine(); engine != nullptr && active_in_hierarchy_) engine->create_component(added);
   return added;
 }
 
-Component* Object::find_component(const TypeInfo& type) const {
-  for (const auto& c : components_) {
-    if (c->type_ == &type) return c.get();
+Component* Object::find_cold_component(const TypeInfo& type) const {
+  for (std::size_t i = hot_count_; i < components_.size(); ++i) {
+    if (components_[i]->type_ == &type) return components_[i].get();
   }
   return nullptr;
 }

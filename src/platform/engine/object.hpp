@@ -2,13 +2,17 @@
 // Scene objects: a name, a parent and children, an own active flag and the
 // derived active-in-hierarchy state, and the components hung on them.
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/engine/scene_memory.hpp"
 #include "platform/engine/type_slot.hpp"
 #include "platform/math/transform.hpp"
 
@@ -22,6 +26,13 @@ class Object {
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // From the scene memory, in creation order: see scene_memory.hpp.
+  static void* operator new(std::size_t size) { return scene_memory::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { scene_memory::free(p, size); }
+  // Over-aligned classes keep the system's aligned memory.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
   const std::string& name() const { return name_; }
   Object* parent() const { return parent_; }
@@ -42,8 +53,18 @@ class Object {
   void hide() { set_active(false); }
 
   Component& add_component(const TypeInfo& type);
+  // Components added to any object so far: what an object and those above it carry can only
+  // have changed when this has.
+  static std::uint64_t components_added() { return components_added_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  Component* find_component(const TypeInfo& type) const;
+  Component* find_component(const TypeInfo& type) const {
+    // Most objects carry a few components: their types sit in the object's first cache line.
+    const std::size_t hot = hot_count_;
+    for (std::size_t i = 0; i < hot; ++i) {
+      if (hot_types_[i] == &type) return hot_components_[i];
+    }
+    return components_.size() > hot ? find_cold_component(type) : nullptr;
+  }
 
   // The first component of class T, or nullptr.
   template <class T>
@@ -76,19 +97,38 @@ class Object {
 
  private:
   friend class Scene;
+  friend class Ref<Object>;
+  static constexpr std::size_t kHotComponents = 4;
+
   void change_active(bool active);
   void refresh_hierarchy();
+  Component* find_cold_component(const TypeInfo& type) const;
 
-  Scene* scene_;
-  std::string name_;
-  Object* parent_;
-  std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Anchor anchor_;
-  Transform transform_;  // under the parent's, which outlives it
+  // What a frame reads first, in the first cache line: the flags a show or hide tests, the
+  // types a lookup compares, the handle, and the parent a walk up the hierarchy follows.
   bool active_self_;
   bool active_in_hierarchy_;
+  std::uint8_t hot_count_ = 0;  // components listed in hot_types_, the first ones added
+  std::array<const TypeInfo*, kHotComponents> hot_types_{};
+  Anchor anchor_;
+  Object* parent_;
+  std::array<Component*, kHotComponents> hot_components_{};
+  Scene* scene_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Object*> children_;
+  std::string name_;
+  Transform transform_;  // under the parent's, which outlives it
+
+  static inline std::uint64_t components_added_ = 0;  // main thread only, like the handle table
 };
+
+template <class T>
+void Ref<T>::set_active(bool active) const
+  requires std::is_same_v<T, Object>
+{
+  const detail::AnchorSlot& slot = slot_or_throw();
+  if (slot.active_self != active) static_cast<Object*>(slot.target)->change_active(active);
+}
 
 template <class T>
 Ref<T> Component::get() const {

@@ -30,6 +30,10 @@ namespace detail {
 struct AnchorSlot {
   void* target;  // Object* or Component*, as the owner stored it; null while the slot is free
   std::uint32_t generation;
+  // Flags an object keeps beside its handle, so that a frame reads them from this dense table
+  // instead of from the object: active in the hierarchy, and its own active flag.
+  bool active;
+  bool active_self;
 };
 // Only touched from the main thread, like everything the engine owns.
 inline std::vector<AnchorSlot> anchor_slots;
@@ -47,11 +51,13 @@ class Anchor {
     std::uint32_t index;
     if (free.empty()) {
       index = static_cast<std::uint32_t>(slots.size());
-      slots.push_back({target, 0});
+      slots.push_back({target, 0, false, false});
     } else {
       index = free.back();
       free.pop_back();
       slots[index].target = target;
+      slots[index].active = false;
+      slots[index].active_self = false;
     }
     return Anchor(index, slots[index].generation);
   }
@@ -63,6 +69,16 @@ class Anchor {
   }
 
   bool is_set() const { return index_ != kNone; }
+  // The owner's flags beside the handle (see AnchorSlot); for a set anchor whose owner lives.
+  bool active() const { return detail::anchor_slots[index_].active; }
+  void set_active(bool active) const { detail::anchor_slots[index_].active = active; }
+  void set_active_self(bool active) const { detail::anchor_slots[index_].active_self = active; }
+  // The live slot, or nullptr once the owner is destroyed (or for an empty anchor).
+  const detail::AnchorSlot* live_slot() const {
+    if (index_ == kNone) return nullptr;
+    const detail::AnchorSlot& slot = detail::anchor_slots[index_];
+    return slot.generation == generation_ && slot.target != nullptr ? &slot : nullptr;
+  }
   // The owner, or nullptr once it is destroyed (or for an empty anchor).
   void* target() const {
     if (index_ == kNone) return nullptr;
@@ -131,6 +147,11 @@ class RefBase {
     if (target == nullptr) [[unlikely]] throw_missing();
     return target;
   }
+  const detail::AnchorSlot& slot_or_throw() const {
+    const detail::AnchorSlot* slot = anchor_.live_slot();
+    if (slot == nullptr) [[unlikely]] throw_missing();
+    return *slot;
+  }
 
  private:
   // Out of line, so that following a reference stays a few instructions.
@@ -150,6 +171,10 @@ class Ref : public RefBase {
   T& get() const { return *as_target(target_or_throw()); }
   T* operator->() const { return &get(); }
   T& operator*() const { return get(); }
+  // The same as `->set_active(active)`; an object already so is not visited, only the handle
+  // table is read. (Defined in object.hpp.)
+  void set_active(bool active) const
+    requires std::is_same_v<T, Object>;
   // The same reference, used by `user`: a missing target is reported as `user`'s.
   Ref used_by(const Component& user) const;
   // The target, or nullptr when empty or destroyed: for engine code and tests that must not throw.

@@ -19,12 +19,12 @@ constexpr float kTiny = 1e-12F;
 double to_radians(double degrees) { return degrees * (std::numbers::pi / 180.0); }
 double to_degrees(double radians) { return radians * (180.0 / std::numbers::pi); }
 
-// Into [0, 360), also after the rounding to float.
+// Into [0, 360), also after the rounding to float; a zero comes out as +0 (asin and atan2 give -0).
 float wrapped(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r < 0.0) r += 360.0;
   const auto f = static_cast<float>(r);
-  return f >= 360.0F ? 0.0F : f;
+  return f >= 360.0F || f == 0.0F ? 0.0F : f;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A button: its own pressable flag, and the operations a press calls, in order.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -28,6 +29,9 @@ class Button : public Component {
 
  private:
   std::vector<Binding> bindings_;
+  // The count of components added (Object::components_added) when this object and those above
+  // it were last found to carry no interaction group: while it stands, none can have come.
+  mutable std::uint64_t no_group_since_ = ~std::uint64_t{0};
 };
 
 }  // namespace fl

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/math/math_checks.hpp"
 
 namespace fl {
@@ -58,6 +60,7 @@ TEST(Rotation, EulerAnglesReadBackWithinZeroTo360) {
     EXPECT_TRUE(same_rotation(euler_rotation(back), euler_rotation(c.in))) << "from " << test::text(c.in);
     for (float a : {back.x, back.y, back.z}) {
       EXPECT_GE(a, 0.0F);
+      EXPECT_FALSE(std::signbit(a)) << "a zero reads +0, not -0";
       EXPECT_LT(a, 360.0F);
     }
   }

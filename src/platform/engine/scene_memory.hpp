@@ -1,0 +1,16 @@
+#pragma once
+// Memory for scene objects and components, handed out in creation order from large blocks,
+// so that a scene's objects and components lie together in the order the frame visits them
+// instead of between the loader's temporaries. A block goes back to the system once all it
+// handed out is freed; the block being filled starts over instead.
+//
+// Only touched from the main thread, like everything the engine owns.
+
+#include <cstddef>
+
+namespace fl::scene_memory {
+
+void* allocate(std::size_t size);
+void free(void* p, std::size_t size) noexcept;
+
+}  // namespace fl::scene_memory
