@@ -20,16 +20,7 @@ void AD_CHecknet::on_start() {
 Routine AD_CHecknet::CheckInternetConnection() {
   WebRequest request = send_probe(engine());
   co_await wait_until(request);
-  if (request.error()) {
-    UINet->show();
-    engine().time().set_scale(kOfflineTimeScale);
-    log().write("Not_Internet");
-    co_return;
-  }
-  engine().time().set_scale(kOnlineTimeScale);
-  UINet->hide();
-  log().write("Internet_OK");
-  advert_actions();
+  if (act_on_probe(*this, request, [this] { UINet->show(); }, [this] { UINet->hide(); })) advert_actions();
 }
 
 void AD_CHecknet::advert_actions() {

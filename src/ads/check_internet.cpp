@@ -10,17 +10,16 @@ void CheckInternet::on_start() { start_routine(CheckInternetConnection()); }
 Routine CheckInternet::CheckInternetConnection() {
   WebRequest request = send_probe(engine());
   co_await wait_until(request);
-  if (request.error()) {
-    UI_CheckNet->show();
-    tryAgainButton->object().show();
-    engine().time().set_scale(kOfflineTimeScale);
-    log().write("Not_Internet");
-    co_return;
-  }
-  engine().time().set_scale(kOnlineTimeScale);
-  UI_CheckNet->hide();
-  tryAgainButton->object().hide();
-  log().write("Internet_OK");
+  act_on_probe(
+      *this, request,
+      [this] {
+        UI_CheckNet->show();
+        tryAgainButton->object().show();
+      },
+      [this] {
+        UI_CheckNet->hide();
+        tryAgainButton->object().hide();
+      });
 }
 
 void CheckInternet::TryAgin() { start_routine(CheckInternetConnection()); }

@@ -19,15 +19,7 @@ void Timer_CheckNet::on_frame() {
 Routine Timer_CheckNet::CheckInternetConnection() {
   WebRequest request = send_probe(engine());
   co_await wait_until(request);
-  if (request.error()) {
-    UINet->show();
-    engine().time().set_scale(kOfflineTimeScale);
-    log().write("Not_Internet");
-    co_return;
-  }
-  engine().time().set_scale(kOnlineTimeScale);
-  UINet->hide();
-  log().write("Internet_OK");
+  act_on_probe(*this, request, [this] { UINet->show(); }, [this] { UINet->hide(); });
 }
 
 void Timer_CheckNet::TryAgin() { start_routine(CheckInternetConnection()); }
