@@ -64,7 +64,16 @@ void Engine::run_frame_calls() { run_calls(frame_calls_); }
 
 void Engine::run_calls(std::vector<Call>& calls) {
   const std::size_t n = calls.size();  // components created during the calls wait for their start
+  constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
+    // Large scenes outgrow the caches: ask for a coming component's first lines while this
+    // call runs, so that its call does not start with a wait on memory. A component with no
+    // state of its own is not fetched: its call may never read it.
+    if (i + kAhead < n && calls[i + kAhead].own_state) {
+      const char* ahead = reinterpret_cast<const char*>(calls[i + kAhead].component);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
     // By index and copied: a call may create components, which can move the list.
     const Call c = calls[i];
     if (c.started && c.object.active()) guarded(*c.component, [&c] { c.call(*c.component); });
@@ -149,11 +158,11 @@ void Engine::create_component(Component& c) {
   c.engine_ = this;
   if (c.type_->on_frame != nullptr) {
     c.frame_call_ = static_cast<std::uint32_t>(frame_calls_.size());
-    frame_calls_.push_back({c.type_->on_frame, &c, c.object_->anchor(), c.started_});
+    frame_calls_.push_back({c.type_->on_frame, &c, c.object_->anchor(), c.started_, c.type_->own_state});
   }
   if (c.type_->on_fixed_step != nullptr) {
     c.fixed_call_ = static_cast<std::uint32_t>(fixed_calls_.size());
-    fixed_calls_.push_back({c.type_->on_fixed_step, &c, c.object_->anchor(), c.started_});
+    fixed_calls_.push_back({c.type_->on_fixed_step, &c, c.object_->anchor(), c.started_, c.type_->own_state});
   }
   if (c.type_->on_focus != nullptr) focus_calls_.push_back(&c);
   pending_starts_.push_back(&c);

@@ -127,6 +127,7 @@ class Engine {
     Component* component;
     Anchor object;  // its flag in the handle table: active in the hierarchy
     bool started;
+    bool own_state;  // worth fetching ahead of its call (TypeInfo::own_state)
   };
 
   struct RoutineSlot {

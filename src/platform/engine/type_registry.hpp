@@ -64,6 +64,8 @@ struct TypeInfo {
   void (*on_frame)(Component&) = nullptr;
   void (*on_fixed_step)(Component&) = nullptr;
   void (*on_focus)(Component&, bool) = nullptr;
+  // The class holds state of its own beyond Component's, which its calls are likely to read.
+  bool own_state = false;
 
   std::deque<FieldInfo> fields;  // a deque: names stay put, references are labelled with them
   std::deque<OperationInfo> operations;
@@ -162,6 +164,7 @@ class Registry {
     TypeInfo& info = *types_.emplace_back(std::make_unique<TypeInfo>());
     info.name = std::move(name);
     info.cpp_type = typeid(T);
+    info.own_state = sizeof(T) > sizeof(Component);
     info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     // A hook of the wrong shape would otherwise simply never be called.
     if constexpr (requires { &T::on_create; }) {
