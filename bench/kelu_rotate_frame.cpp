@@ -14,7 +14,7 @@
 #include "platform/math/rotation.hpp"
 #include "platform/settings/memory_settings.hpp"
 #include "scene_fx/kelu_rotate.hpp"
-#include "support/alloc_counter.hpp"
+#include "support/frame_loop.hpp"
 
 namespace {
 
@@ -40,18 +40,12 @@ void BM_KeluRotateFrame(benchmark::State& state) {
   engine.adopt_scene(std::move(scene));
   for (int i = 0; i < 3; ++i) engine.run_frame();  // past the starts
 
-  const std::size_t before = fl::bench::allocations();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60.0);
-    engine.run_frame();
+  const std::size_t frames = fl::bench::measure_frames(state, engine, clock, [&] {
     for (const fl::Transform* t : spinners) {
       fl::Quat q = t->rotation();
       benchmark::DoNotOptimize(q);
     }
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(fl::bench::allocations() - before) / static_cast<double>(frames);
+  });
   state.counters["ns_per_rotator"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(count),
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetItemsProcessed(static_cast<std::int64_t>(frames) * count);

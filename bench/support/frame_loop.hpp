@@ -11,17 +11,24 @@
 
 namespace fl::bench {
 
-// Returns the number of frames run.
-inline std::size_t measure_frames(benchmark::State& state, Engine& engine, SimClock& clock) {
+// Returns the number of frames run. `after_frame` is measured with each frame (reading what
+// the frame wrote, say).
+template <class AfterFrame>
+std::size_t measure_frames(benchmark::State& state, Engine& engine, SimClock& clock, AfterFrame&& after_frame) {
   const std::size_t before = allocations();
   std::size_t frames = 0;
   for (auto _ : state) {
     clock.advance(1.0 / 60.0);
     engine.run_frame();
+    after_frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations() - before) / static_cast<double>(frames);
   return frames;
+}
+
+inline std::size_t measure_frames(benchmark::State& state, Engine& engine, SimClock& clock) {
+  return measure_frames(state, engine, clock, [] {});
 }
 
 }  // namespace fl::bench
