@@ -46,8 +46,11 @@ class Count : public Component {
 
   void on_frame() {
     cashValue = TotalCash;
-    show_token_count(cashValue, Buttons, CashDisplay, Count_AD_Show);
+    show_token_count(cashValue, Buttons, CashDisplay, Count_AD_Show, shown_);
   }
+
+ private:
+  ShownMark shown_;
 };
 
 }  // namespace fl

@@ -5,8 +5,15 @@
 
 namespace fl {
 
-void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold) {
+void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold,
+                                LevelButtonCache& cache) {
+  if (cache.mark.holds()) [[likely]] {
+    cache.button->set_pressable(token_copy < threshold);
+    return;
+  }
   if (Button* button = level->component<Button>(); button != nullptr) [[likely]] {
+    cache.button = button;
+    cache.mark.set();
     button->set_pressable(token_copy < threshold);
     return;
   }

@@ -6,11 +6,20 @@
 #include <cstdint>
 
 #include "platform/engine/ref.hpp"
+#include "platform/engine/steady_marks.hpp"
 
 namespace fl {
 
+class Button;
 class Object;
 
-void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold);
+// The button found on the level's object, kept while the lookup would find the same one.
+struct LevelButtonCache {
+  LookupMark mark;
+  Button* button = nullptr;
+};
+
+void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold,
+                                LevelButtonCache& cache);
 
 }  // namespace fl

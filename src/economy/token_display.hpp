@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/engine/ref.hpp"
+#include "platform/engine/steady_marks.hpp"
 #include "platform/ui/label.hpp"
 
 namespace fl {
@@ -14,8 +15,9 @@ class Object;
 
 // Shows count c on `cash`; if c lies in 0..S-1 (S = buttons.size()), shows step S - c on
 // `step` and, from the highest step down, shows that step's button and hides the others.
-// buttons[k - 1] is the button of step k.
+// buttons[k - 1] is the button of step k. `shown` remembers the step last offered, so that
+// the buttons are not visited again while they stand as that left them.
 void show_token_count(std::int32_t c, std::span<const Ref<Object>> buttons, const Ref<Label>& cash,
-                      const Ref<Label>& step);
+                      const Ref<Label>& step, ShownMark& shown);
 
 }  // namespace fl

@@ -9,6 +9,7 @@
 // reduces and stores. Nothing tests whether the level, or the one below it,
 // was bought already.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -99,6 +100,7 @@ class Unlockables : public Component {
 
  private:
   Ref<SoundSource> audioSource{this, "audioSource"};
+  std::array<LevelButtonCache, 3> level_buttons_;
 
   // The coin purchase of level N at price step K (Unlock_Level<N>_<K>).
   template <Level N, int K>
@@ -140,7 +142,7 @@ class Unlockables : public Component {
     const LevelPlan p = plan<N>();
     cashValue = GobalCash::TotalCash;
     p.token_copy = Count<F, N>::TotalCash;
-    set_level_button_pressable(p.level, p.token_copy, token_threshold(N));
+    set_level_button_pressable(p.level, p.token_copy, token_threshold(N), level_buttons_[N - 1]);
   }
 
   template <Level N>

@@ -8,7 +8,7 @@
 
 namespace fl {
 
-Component::Component() : anchor_(Anchor::make(this)) {}
+Component::Component() : anchor_(Anchor::make(HandleKind::component, this)) {}
 
 Component::~Component() { anchor_.release(); }
 

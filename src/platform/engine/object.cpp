@@ -15,7 +15,7 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
       scene_(&scene),
       name_(std::move(name)),
       transform_(parent != nullptr ? &parent->transform_ : nullptr) {
-  anchor_ = Anchor::make(this);
+  anchor_ = Anchor::make(HandleKind::object, this);
   anchor_.set_active(active_in_hierarchy_);
   anchor_.set_active_self(active_self_);
   if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -35,6 +35,7 @@ std::string Object::path() const {
 void Object::change_active(bool active) {
   active_self_ = active;
   anchor_.set_active_self(active);
+  ++detail::activity_version;
   refresh_hierarchy();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Weak references to scene objects and components.
 //
-// Every object and component holds an Anchor: a slot in one process-wide
-// table that points back at it, with the slot's generation. Destroying the
-// owner clears the slot and moves its generation on, so a reference to
-// something destroyed is caught on use instead of followed, also after the
-// slot has been given to something else. The table is dense, so following a
-// reference costs one load from it before the target itself. Using an empty
+// Every object and component holds an Anchor: a slot in a process-wide table
+// (one for objects, one for components) that points back at it, with the
+// slot's generation. Destroying the owner clears the slot and moves its
+// generation on, so a reference to something destroyed is caught on use
+// instead of followed, also after the slot has been given to something else.
+// The tables are dense, so following a reference costs a load from its table
+// before the target itself. Using an empty
 // or dead reference throws MissingReference; the engine catches it where it
 // called the component and logs it (see Engine::guarded).
 //
@@ -27,68 +28,99 @@ class Object;
 class Component;
 
 namespace detail {
-struct AnchorSlot {
-  void* target;  // Object* or Component*, as the owner stored it; null while the slot is free
+// What a frame reads of a handle, 8 bytes an entry: the generation, and flags an object keeps
+// beside its handle so that a frame reads them from this dense table instead of from the
+// object (active in the hierarchy, and its own active flag).
+struct HandleState {
   std::uint32_t generation;
-  // Flags an object keeps beside its handle, so that a frame reads them from this dense table
-  // instead of from the object: active in the hierarchy, and its own active flag.
   bool active;
   bool active_self;
 };
+// Objects and components have tables of their own, so that the objects a component shows and
+// hides sit side by side instead of among their components' entries. A slot's target is kept
+// apart from its state: a show or hide that changes nothing reads the state alone.
+struct HandleTable {
+  std::vector<HandleState> state;
+  std::vector<void*> target;  // null while the slot is free
+  std::vector<std::uint32_t> free;
+};
 // Only touched from the main thread, like everything the engine owns.
-inline std::vector<AnchorSlot> anchor_slots;
-inline std::vector<std::uint32_t> free_anchor_slots;
+inline HandleTable object_handles;
+inline HandleTable component_handles;
+// Moves on whenever a live reference may have stopped being one or changed its target: a
+// handle released, a set reference bound or assigned anew. Code that keeps what it looked up through
+// references may trust it while this stands where it stood at the lookup.
+inline std::uint64_t structure_version = 0;
+// Moves on whenever an object's own active flag changes.
+inline std::uint64_t activity_version = 0;
 }  // namespace detail
+
+enum class HandleKind : std::uint32_t { object = 0, component = 0x8000'0000 };
 
 class Anchor {
  public:
   Anchor() = default;
 
   // A slot pointing at `target` until release().
-  static Anchor make(void* target) {
-    auto& slots = detail::anchor_slots;
-    auto& free = detail::free_anchor_slots;
+  static Anchor make(HandleKind kind, void* target) {
+    detail::HandleTable& table = table_of(kind);
     std::uint32_t index;
-    if (free.empty()) {
-      index = static_cast<std::uint32_t>(slots.size());
-      slots.push_back({target, 0, false, false});
+    if (table.free.empty()) {
+      index = static_cast<std::uint32_t>(table.state.size());
+      table.state.push_back({0, false, false});
+      table.target.push_back(target);
     } else {
-      index = free.back();
-      free.pop_back();
-      slots[index].target = target;
-      slots[index].active = false;
-      slots[index].active_self = false;
+      index = table.free.back();
+      table.free.pop_back();
+      table.target[index] = target;
+      table.state[index].active = false;
+      table.state[index].active_self = false;
     }
-    return Anchor(index, slots[index].generation);
+    return Anchor(index | static_cast<std::uint32_t>(kind), table.state[index].generation);
   }
+  // A released slot's generation moves on, so no anchor made before matches it again.
   void release() {
-    detail::AnchorSlot& slot = detail::anchor_slots[index_];
-    slot.target = nullptr;
-    ++slot.generation;
-    detail::free_anchor_slots.push_back(index_);
+    detail::HandleTable& t = table();
+    const std::uint32_t index = slot();
+    t.target[index] = nullptr;
+    ++t.state[index].generation;
+    t.free.push_back(index);
+    ++detail::structure_version;
   }
 
   bool is_set() const { return index_ != kNone; }
-  // The owner's flags beside the handle (see AnchorSlot); for a set anchor whose owner lives.
-  bool active() const { return detail::anchor_slots[index_].active; }
-  void set_active(bool active) const { detail::anchor_slots[index_].active = active; }
-  void set_active_self(bool active) const { detail::anchor_slots[index_].active_self = active; }
-  // The live slot, or nullptr once the owner is destroyed (or for an empty anchor).
-  const detail::AnchorSlot* live_slot() const {
+  HandleKind kind() const { return static_cast<HandleKind>(index_ & kKindBit); }
+  // The owner's flags beside the handle (see HandleState); for a set anchor whose owner lives.
+  bool active() const { return state().active; }
+  void set_active(bool active) const { state().active = active; }
+  void set_active_self(bool active) const { state().active_self = active; }
+  // The live state, or nullptr once the owner is destroyed (or for an empty anchor).
+  const detail::HandleState* live_state() const {
     if (index_ == kNone) return nullptr;
-    const detail::AnchorSlot& slot = detail::anchor_slots[index_];
-    return slot.generation == generation_ && slot.target != nullptr ? &slot : nullptr;
+    const detail::HandleState& s = state();
+    return s.generation == generation_ ? &s : nullptr;
   }
   // The owner, or nullptr once it is destroyed (or for an empty anchor).
   void* target() const {
     if (index_ == kNone) return nullptr;
-    const detail::AnchorSlot& slot = detail::anchor_slots[index_];
-    return slot.generation == generation_ ? slot.target : nullptr;
+    const detail::HandleTable& t = table();
+    const std::uint32_t index = slot();
+    return t.state[index].generation == generation_ ? t.target[index] : nullptr;
   }
+  // For a live anchor: its owner, unchecked.
+  void* live_target() const { return table().target[slot()]; }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFF'FFFF;
+  static constexpr std::uint32_t kKindBit = 0x8000'0000;
   Anchor(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+
+  static detail::HandleTable& table_of(HandleKind kind) {
+    return kind == HandleKind::component ? detail::component_handles : detail::object_handles;
+  }
+  detail::HandleTable& table() const { return table_of(kind()); }
+  std::uint32_t slot() const { return index_ & ~kKindBit; }
+  detail::HandleState& state() const { return table().state[slot()]; }
 
   std::uint32_t index_ = kNone;
   std::uint32_t generation_ = 0;
@@ -123,20 +155,20 @@ class RefBase {
   RefBase(const RefBase&) = default;
   // Assignment takes the target only: the label belongs to the field, not the value.
   RefBase& operator=(const RefBase& other) {
-    anchor_ = other.anchor_;
+    retarget(other.anchor_);
     return *this;
   }
   ~RefBase() = default;
 
   bool is_set() const { return anchor_.is_set(); }
   bool alive() const { return anchor_.target() != nullptr; }
-  void reset() { anchor_ = Anchor(); }
+  void reset() { retarget(Anchor()); }
   const char* name() const { return name_; }
   void set_name(const char* name) { name_ = name; }
   Anchor owner() const { return owner_; }
   // The component the reference is a field of, named when the reference turns out missing.
   void set_owner(Anchor owner) { owner_ = owner; }
-  void bind(Anchor anchor) { anchor_ = anchor; }
+  void bind(Anchor anchor) { retarget(anchor); }
   // The target as its owner stored it (Object* or Component*, by the field's kind), or nullptr:
   // for code that reads fields through the registry without knowing their C++ type.
   void* raw_target() const noexcept { return anchor_.target(); }
@@ -147,13 +179,19 @@ class RefBase {
     if (target == nullptr) [[unlikely]] throw_missing();
     return target;
   }
-  const detail::AnchorSlot& slot_or_throw() const {
-    const detail::AnchorSlot* slot = anchor_.live_slot();
-    if (slot == nullptr) [[unlikely]] throw_missing();
-    return *slot;
+  const detail::HandleState& state_or_throw() const {
+    const detail::HandleState* state = anchor_.live_state();
+    if (state == nullptr) [[unlikely]] throw_missing();
+    return *state;
   }
+  const Anchor& anchor() const { return anchor_; }
 
  private:
+  // Nothing was found through an empty reference, so only a set one moving on counts.
+  void retarget(Anchor anchor) {
+    if (anchor_.is_set()) ++detail::structure_version;
+    anchor_ = anchor;
+  }
   // Out of line, so that following a reference stays a few instructions.
   [[noreturn]] void throw_missing() const;
 
