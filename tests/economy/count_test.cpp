@@ -139,6 +139,51 @@ TEST(Counter, FollowsTheCountOnTheNextFrame) {
   EXPECT_EQ(rig.shown(), "4");
 }
 
+// A counter does not visit its price buttons again while nothing could have changed them;
+// whatever does change them is seen on the next frame. Count 2 of level 1: step 3 offered.
+TEST(Counter, SeesWhatChangedItsButtonsSinceTheLastFrame) {
+  struct Case {
+    const char* what;
+    void (*change)(GameFixture&, CounterRig<1>&);
+    std::string shown;  // after the next frame
+    std::string log;    // the one line logged, if any
+  };
+  const Case cases[] = {
+      {"nothing", [](GameFixture&, CounterRig<1>&) {}, "3", ""},
+      {"the offered button hidden", [](GameFixture&, CounterRig<1>& r) { r.buttons[2]->hide(); }, "3", ""},
+      {"another button shown", [](GameFixture&, CounterRig<1>& r) { r.buttons[4]->show(); }, "3", ""},
+      {"the offered step bound to another object",
+       [](GameFixture&, CounterRig<1>& r) {
+         Object& other = r.counter->object().scene().add_object("Other", nullptr, false);
+         r.counter->button(3) = other.ref();
+         r.buttons[2] = &other;
+       },
+       "3", ""},
+      // The checked path stops at the destroyed button, after the hides and the show before it.
+      {"a button destroyed",
+       [](GameFixture& f, CounterRig<1>& r) {
+         r.buttons[4]->show();
+         r.buttons[2]->hide();
+         f.engine.destroy_object(*r.buttons[1]);
+         r.buttons[1] = &r.counter->object().scene().add_object("Gone", nullptr, false);
+       },
+       "3", "missing reference in Count_CH2_Level1 on Counter: Button_Level1_2 has been destroyed"},
+  };
+  for (const Case& c : cases) {
+    GameFixture f;
+    CounterRig<1> rig(f);
+    f.settings.set_int("SavedCashCH2Lv1AD", 2);
+    f.enter();
+    f.frame();
+    f.frame();
+    ASSERT_EQ(rig.shown(), "3");
+    c.change(f, rig);
+    f.frame();
+    EXPECT_EQ(rig.shown(), c.shown) << c.what;
+    EXPECT_EQ(f.log.lines().empty() ? std::string() : f.log.lines().front(), c.log) << c.what;
+  }
+}
+
 TEST(Counter, RegisteredUnderItsExactNames) {
   GameFixture f;
   const TypeInfo* type = registry().find("Count_CH10_Level3");

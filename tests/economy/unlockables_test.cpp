@@ -269,6 +269,30 @@ TEST(Purchases, LevelButtonsArePressableWhileTheirTokensAreBelowTheThreshold) {
   }
 }
 
+// Each frame finds the button the level's reference leads to now, also after frames that
+// changed nothing. Tokens 3 of level 1 and 0 of level 2: level 1 not pressable, level 2 pressable.
+TEST(Purchases, LevelButtonsFollowTheirReferencesFromFrameToFrame) {
+  GameFixture f;
+  ShopRig rig(f);
+  Count_CH2_Level1::TotalCash = 3;
+  Count_CH2_Level2::TotalCash = 0;
+  f.enter();
+  f.frame();
+  f.frame();
+  ASSERT_FALSE(rig.pressable(1));
+
+  Object& other = rig.shop->object().scene().add_object("OtherLevel1", nullptr, true);
+  Button& other_button = f.add<Button>(other);
+  rig.shop->Level1 = other.ref();
+  f.frame();
+  EXPECT_FALSE(other_button.pressable) << "the button of the object bound since";
+
+  f.engine.destroy_object(*rig.levels[1]);
+  f.frame();
+  ASSERT_EQ(f.log.lines().size(), 1U);
+  EXPECT_EQ(f.log.lines()[0], "missing reference in Unlockables_CH2 on Shop: Level2 has been destroyed");
+}
+
 TEST(Purchases, AMissingSoundSourceEndsTheStepAfterTheStoresAndTheRefresh) {
   GameFixture f;
   ShopRig rig(f, false);

@@ -1,32 +1,25 @@
 #pragma once
 // Marks that let per-frame code skip what it did on an earlier frame while nothing it depends
-// on can have changed since. Both are two or three counters compared with the engine's; a mark
+// on can have changed since. Both are counters compared with the handle tables' own; a mark
 // that does not hold sends the code down its checked path, which raises a missing reference at
 // the same element as ever.
 
 #include <cstdint>
 
-#include "platform/engine/object.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace fl {
 
-// Holds while no handle was released, no reference bound or assigned and no component added
-// anywhere since set(): whatever was found through references then is found the same now, and
-// is alive.
+// Holds while no handle was released and no set reference bound or assigned anew since set():
+// a component found on an object through a reference then is the one found now, and alive (an
+// object's components go only with it, and one added later comes after those found first).
 class LookupMark {
  public:
-  bool holds() const {
-    return structure_ == detail::structure_version && added_ == Object::components_added();
-  }
-  void set() {
-    structure_ = detail::structure_version;
-    added_ = Object::components_added();
-  }
+  bool holds() const { return structure_ == detail::structure_version; }
+  void set() { structure_ = detail::structure_version; }
 
  private:
   std::uint64_t structure_ = ~std::uint64_t{0};
-  std::uint64_t added_ = ~std::uint64_t{0};
 };
 
 // Holds for the same `choice` while, besides, no object was shown or hidden since set(): the
