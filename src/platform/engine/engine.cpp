@@ -76,7 +76,7 @@ void Engine::run_calls(std::vector<Call>& calls) {
     }
     // By index and copied: a call may create components, which can move the list.
     const Call c = calls[i];
-    if (c.started && c.object.active()) guarded(*c.component, [&c] { c.call(*c.component); });
+    if (c.started && c.active) guarded(*c.component, [&c] { c.call(*c.component); });
   }
 }
 
@@ -158,24 +158,37 @@ void Engine::create_component(Component& c) {
   c.engine_ = this;
   if (c.type_->on_frame != nullptr) {
     c.frame_call_ = static_cast<std::uint32_t>(frame_calls_.size());
-    frame_calls_.push_back({c.type_->on_frame, &c, c.object_->anchor(), c.started_, c.type_->own_state});
+    frame_calls_.push_back({c.type_->on_frame, &c, c.started_, c.object_->active_in_hierarchy(), c.type_->own_state});
   }
   if (c.type_->on_fixed_step != nullptr) {
     c.fixed_call_ = static_cast<std::uint32_t>(fixed_calls_.size());
-    fixed_calls_.push_back({c.type_->on_fixed_step, &c, c.object_->anchor(), c.started_, c.type_->own_state});
+    fixed_calls_.push_back(
+        {c.type_->on_fixed_step, &c, c.started_, c.object_->active_in_hierarchy(), c.type_->own_state});
   }
   if (c.type_->on_focus != nullptr) focus_calls_.push_back(&c);
   pending_starts_.push_back(&c);
   if (c.type_->on_create != nullptr) guarded(c, [&c] { c.type_->on_create(c); });
 }
 
+// A component's create hook may hide its object again, which the later components see.
 void Engine::object_became_active(Object& object) {
   const auto& components = object.components();
-  for (std::size_t i = 0; i < components.size(); ++i) create_component(*components[i]);
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    set_calls_active(*components[i], object.active_in_hierarchy());
+    create_component(*components[i]);
+  }
 }
 
 void Engine::object_became_inactive(Object& object) {
-  for (const auto& c : object.components()) stop_routines_of(*c);
+  for (const auto& c : object.components()) {
+    set_calls_active(*c, false);
+    stop_routines_of(*c);
+  }
+}
+
+void Engine::set_calls_active(Component& c, bool active) {
+  if (c.frame_call_ < frame_calls_.size()) frame_calls_[c.frame_call_].active = active;
+  if (c.fixed_call_ < fixed_calls_.size()) fixed_calls_[c.fixed_call_].active = active;
 }
 
 PressResult Engine::press(Object& object) {

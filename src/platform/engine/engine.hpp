@@ -125,8 +125,8 @@ class Engine {
   struct Call {
     void (*call)(Component&);
     Component* component;
-    Anchor object;  // its flag in the handle table: active in the hierarchy
     bool started;
+    bool active;     // its object active in the hierarchy: kept by object_became_(in)active
     bool own_state;  // worth fetching ahead of its call (TypeInfo::own_state)
   };
 
@@ -158,6 +158,8 @@ class Engine {
   void stop_routines_of(const Component& component);
   void sweep_routines();
   void destroy_scene();
+  // The component's call records follow its object's activity in the hierarchy.
+  void set_calls_active(Component& c, bool active);
 
   void destroy_now(Object& object);
   static void drop_calls_of(const std::vector<Object*>& gone, std::vector<Call>& calls,

@@ -126,7 +126,8 @@ template <class T>
 void Ref<T>::set_active(bool active) const
   requires std::is_same_v<T, Object>
 {
-  if (state_or_throw().active_self != active) static_cast<Object*>(anchor().live_target())->change_active(active);
+  const detail::HandleSlot& slot = slot_or_throw();
+  if (slot.active_self != active) static_cast<Object*>(slot.target)->change_active(active);
 }
 
 template <class T>

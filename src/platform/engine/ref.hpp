@@ -28,20 +28,19 @@ class Object;
 class Component;
 
 namespace detail {
-// What a frame reads of a handle, 8 bytes an entry: the generation, and flags an object keeps
-// beside its handle so that a frame reads them from this dense table instead of from the
-// object (active in the hierarchy, and its own active flag).
-struct HandleState {
+// A handle's entry: its target, its generation, and flags an object keeps beside its handle so
+// that a frame reads them from this dense table instead of from the object (active in the
+// hierarchy, and its own active flag). Objects and components have tables of their own, so
+// that the objects a component shows and hides sit side by side instead of among their
+// components' entries.
+struct HandleSlot {
+  void* target;  // null while the slot is free
   std::uint32_t generation;
   bool active;
   bool active_self;
 };
-// Objects and components have tables of their own, so that the objects a component shows and
-// hides sit side by side instead of among their components' entries. A slot's target is kept
-// apart from its state: a show or hide that changes nothing reads the state alone.
 struct HandleTable {
-  std::vector<HandleState> state;
-  std::vector<void*> target;  // null while the slot is free
+  std::vector<HandleSlot> slots;
   std::vector<std::uint32_t> free;
 };
 // Only touched from the main thread, like everything the engine owns.
@@ -66,49 +65,42 @@ class Anchor {
     detail::HandleTable& table = table_of(kind);
     std::uint32_t index;
     if (table.free.empty()) {
-      index = static_cast<std::uint32_t>(table.state.size());
-      table.state.push_back({0, false, false});
-      table.target.push_back(target);
+      index = static_cast<std::uint32_t>(table.slots.size());
+      table.slots.push_back({target, 0, false, false});
     } else {
       index = table.free.back();
       table.free.pop_back();
-      table.target[index] = target;
-      table.state[index].active = false;
-      table.state[index].active_self = false;
+      table.slots[index] = {target, table.slots[index].generation, false, false};
     }
-    return Anchor(index | static_cast<std::uint32_t>(kind), table.state[index].generation);
+    return Anchor(index | static_cast<std::uint32_t>(kind), table.slots[index].generation);
   }
   // A released slot's generation moves on, so no anchor made before matches it again.
   void release() {
     detail::HandleTable& t = table();
     const std::uint32_t index = slot();
-    t.target[index] = nullptr;
-    ++t.state[index].generation;
+    t.slots[index].target = nullptr;
+    ++t.slots[index].generation;
     t.free.push_back(index);
     ++detail::structure_version;
   }
 
   bool is_set() const { return index_ != kNone; }
   HandleKind kind() const { return static_cast<HandleKind>(index_ & kKindBit); }
-  // The owner's flags beside the handle (see HandleState); for a set anchor whose owner lives.
-  bool active() const { return state().active; }
-  void set_active(bool active) const { state().active = active; }
-  void set_active_self(bool active) const { state().active_self = active; }
-  // The live state, or nullptr once the owner is destroyed (or for an empty anchor).
-  const detail::HandleState* live_state() const {
+  // The owner's flags beside the handle (see HandleSlot); for a set anchor whose owner lives.
+  bool active() const { return entry().active; }
+  void set_active(bool active) const { entry().active = active; }
+  void set_active_self(bool active) const { entry().active_self = active; }
+  // The live entry, or nullptr once the owner is destroyed (or for an empty anchor).
+  const detail::HandleSlot* live_slot() const {
     if (index_ == kNone) return nullptr;
-    const detail::HandleState& s = state();
+    const detail::HandleSlot& s = entry();
     return s.generation == generation_ ? &s : nullptr;
   }
   // The owner, or nullptr once it is destroyed (or for an empty anchor).
   void* target() const {
-    if (index_ == kNone) return nullptr;
-    const detail::HandleTable& t = table();
-    const std::uint32_t index = slot();
-    return t.state[index].generation == generation_ ? t.target[index] : nullptr;
+    const detail::HandleSlot* s = live_slot();
+    return s != nullptr ? s->target : nullptr;
   }
-  // For a live anchor: its owner, unchecked.
-  void* live_target() const { return table().target[slot()]; }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFF'FFFF;
@@ -120,7 +112,7 @@ class Anchor {
   }
   detail::HandleTable& table() const { return table_of(kind()); }
   std::uint32_t slot() const { return index_ & ~kKindBit; }
-  detail::HandleState& state() const { return table().state[slot()]; }
+  detail::HandleSlot& entry() const { return table().slots[slot()]; }
 
   std::uint32_t index_ = kNone;
   std::uint32_t generation_ = 0;
@@ -179,12 +171,11 @@ class RefBase {
     if (target == nullptr) [[unlikely]] throw_missing();
     return target;
   }
-  const detail::HandleState& state_or_throw() const {
-    const detail::HandleState* state = anchor_.live_state();
-    if (state == nullptr) [[unlikely]] throw_missing();
-    return *state;
+  const detail::HandleSlot& slot_or_throw() const {
+    const detail::HandleSlot* slot = anchor_.live_slot();
+    if (slot == nullptr) [[unlikely]] throw_missing();
+    return *slot;
   }
-  const Anchor& anchor() const { return anchor_; }
 
  private:
   // Nothing was found through an empty reference, so only a set one moving on counts.
