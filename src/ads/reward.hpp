@@ -26,6 +26,7 @@
 #include "platform/ads/ads.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/engine/steady_marks.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/ui/button.hpp"
@@ -42,6 +43,7 @@ class Reward : public Component {
   Ref<Button> chestButton{"chestButton"};
 
  private:
+  KeptTarget<Button> kept_button_;
   // Local ticks at the start of the latest cooldown; 0 until one starts.
   std::uint64_t lastChestOpen = 0;
 
@@ -66,9 +68,10 @@ class Reward : public Component {
   void Cancel_UI_AD() { UI_WatchAD->hide(); }
 
   void on_frame() {
-    if (chestButton->effectively_pressable()) return;
+    Button& button = kept_button_.get(chestButton);
+    if (button.effectively_pressable()) return;
     if (IsChestReady()) {
-      chestButton->set_pressable(true);
+      button.set_pressable(true);
     } else {
       TimerScript();
     }

@@ -31,10 +31,16 @@ class Count : public Component {
   std::int32_t cashValue = 0;
   // The ad-token count of this fighter level for the whole process.
   static inline std::int32_t TotalCash = 0;
-  // The object of each price-step button; registered as Button_Level<N>_<k>, highest step first.
-  std::array<Ref<Object>, static_cast<std::size_t>(kSteps)> Buttons;
+  // What a frame reads comes first, in the lines fetched ahead of the call.
   Ref<Label> CashDisplay{"CashDisplay"};
   Ref<Label> Count_AD_Show{"Count_AD_Show"};
+
+ private:
+  TokenDisplayKept kept_;
+
+ public:
+  // The object of each price-step button; registered as Button_Level<N>_<k>, highest step first.
+  std::array<Ref<Object>, static_cast<std::size_t>(kSteps)> Buttons;
 
   // The token count for change_balance.
   static BalanceSlot balance() { return {&TotalCash, LevelKeys<F, N>::token_count}; }
@@ -46,11 +52,8 @@ class Count : public Component {
 
   void on_frame() {
     cashValue = TotalCash;
-    show_token_count(cashValue, Buttons, CashDisplay, Count_AD_Show, shown_);
+    show_token_count(cashValue, Buttons, CashDisplay, Count_AD_Show, kept_);
   }
-
- private:
-  ShownMark shown_;
 };
 
 }  // namespace fl

@@ -6,15 +6,15 @@
 namespace fl {
 
 void show_token_count(std::int32_t c, std::span<const Ref<Object>> buttons, const Ref<Label>& cash,
-                      const Ref<Label>& step, ShownMark& shown) {
-  cash->set_text(DecimalText(c).view());
+                      const Ref<Label>& step, TokenDisplayKept& kept) {
+  kept.cash.get(cash).set_text(DecimalText(c).view());
   const auto steps = static_cast<std::int32_t>(buttons.size());
   if (c < 0 || c >= steps) return;  // out of range: the offer stays as it was
   const std::int32_t offered = steps - c;
-  step->set_text(DecimalText(offered).view());
-  if (shown.holds(offered)) return;
+  kept.step.get(step).set_text(DecimalText(offered).view());
+  if (kept.shown.holds(offered)) return;
   for (std::int32_t k = steps; k >= 1; --k) buttons[static_cast<std::size_t>(k - 1)].set_active(k == offered);
-  shown.set(offered);
+  kept.shown.set(offered);
 }
 
 }  // namespace fl

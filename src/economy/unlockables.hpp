@@ -35,6 +35,17 @@ class Unlockables : public Component {
   // The component of this class created last; never cleared.
   static inline Ref<Unlockables> instance{"instance"};
 
+  // What a frame reads and writes comes first, in the lines fetched ahead of the call.
+  // Copies taken every frame; the purchases test them and take their price from them.
+  std::int32_t cashValue = 0;
+  std::int32_t cashValueLv1 = 0;
+  std::int32_t cashValueLv2 = 0;
+  std::int32_t cashValueLv3 = 0;
+
+ private:
+  std::array<LevelButtonCache, 3> level_buttons_;
+
+ public:
   // Each carries a button, pressable while the level's token copy is below its threshold.
   Ref<Object> Level1{"Level1"};
   Ref<Object> Level2{"Level2"};
@@ -47,11 +58,6 @@ class Unlockables : public Component {
   Ref<Object> Buy_Level2{"Buy_Level2"};
   Ref<Object> Buy_Level3{"Buy_Level3"};
   Ref<Object> Max_Level{"Max_Level"};
-  // Copies taken every frame; the purchases test them and take their price from them.
-  std::int32_t cashValue = 0;
-  std::int32_t cashValueLv1 = 0;
-  std::int32_t cashValueLv2 = 0;
-  std::int32_t cashValueLv3 = 0;
   ClipRef UnlockSound{"UnlockSound"};
   ClipRef LockSound{"LockSound"};
 
@@ -100,7 +106,6 @@ class Unlockables : public Component {
 
  private:
   Ref<SoundSource> audioSource{this, "audioSource"};
-  std::array<LevelButtonCache, 3> level_buttons_;
 
   // The coin purchase of level N at price step K (Unlock_Level<N>_<K>).
   template <Level N, int K>

@@ -32,7 +32,7 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   // From the scene memory, in creation order: see scene_memory.hpp.
-  static void* operator new(std::size_t size) { return scene_memory::allocate(size); }
+  static void* operator new(std::size_t size) { return scene_memory::allocate(size, scene_memory::Kind::component); }
   static void operator delete(void* p, std::size_t size) noexcept { scene_memory::free(p, size); }
   // Over-aligned classes keep the system's aligned memory.
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }

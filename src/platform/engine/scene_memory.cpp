@@ -30,7 +30,8 @@ struct alignas(kAlign) Block {
   char* next;        // where the next allocation starts
 };
 
-Block* current = nullptr;
+// The block being filled, one for each kind.
+Block* current[2] = {nullptr, nullptr};
 
 char* block_start(Block* b) { return reinterpret_cast<char*>(b) + sizeof(Block); }
 char* block_end(Block* b) { return reinterpret_cast<char*>(b) + kBlockSize; }
@@ -65,9 +66,10 @@ std::size_t rounded(std::size_t size) { return (size + kAlign - 1) / kAlign * kA
 
 }  // namespace
 
-void* allocate(std::size_t size) {
+void* allocate(std::size_t size, Kind kind) {
   if (size > kLargest) return ::operator new(size);
   const std::size_t n = rounded(size == 0 ? 1 : size);
+  Block*& current = fl::scene_memory::current[static_cast<int>(kind)];
   if (current == nullptr || static_cast<std::size_t>(block_end(current) - current->next) < n) {
     // A full block stays until its last allocation is freed.
     if (current != nullptr && current->live == 0) std::free(current);
@@ -89,7 +91,7 @@ void free(void* p, std::size_t size) noexcept {
   auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(std::uintptr_t{kBlockSize} - 1));
   poison(p, rounded(size == 0 ? 1 : size));
   if (--b->live != 0) return;
-  if (b == current) {
+  if (b == current[0] || b == current[1]) {
     b->next = block_start(b);  // empty again: the next scene starts at its beginning
   } else {
     std::free(b);

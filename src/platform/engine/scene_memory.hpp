@@ -10,7 +10,11 @@
 
 namespace fl::scene_memory {
 
-void* allocate(std::size_t size);
+// Objects and components fill blocks of their own: a frame visits components, and finds them
+// side by side instead of between objects it does not read.
+enum class Kind { object, component };
+
+void* allocate(std::size_t size, Kind kind);
 void free(void* p, std::size_t size) noexcept;
 
 }  // namespace fl::scene_memory

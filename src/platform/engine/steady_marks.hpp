@@ -22,6 +22,25 @@ class LookupMark {
   std::uint64_t structure_ = ~std::uint64_t{0};
 };
 
+// The target of a reference, followed once and kept while the lookup mark holds: while nothing
+// was destroyed or rebound, the reference leads to the same live target. A missing target is
+// raised by the reference itself, each time it is asked for, and nothing is kept.
+template <class T>
+class KeptTarget {
+ public:
+  T& get(const Ref<T>& ref) {
+    if (!mark_.holds()) [[unlikely]] {
+      target_ = &ref.get();
+      mark_.set();
+    }
+    return *target_;
+  }
+
+ private:
+  LookupMark mark_;
+  T* target_ = nullptr;
+};
+
 // Holds for the same `choice` while, besides, no object was shown or hidden since set(): the
 // shows and hides made for that choice then would each change nothing now.
 class ShownMark {

@@ -28,10 +28,11 @@ class Button : public Component {
   const std::vector<Binding>& bindings() const { return bindings_; }
 
  private:
-  std::vector<Binding> bindings_;
   // The count of components added (Object::components_added) when this object and those above
   // it were last found to carry no interaction group: while it stands, none can have come.
+  // Beside the flag, so that a frame's test reads one line.
   mutable std::uint64_t no_group_since_ = ~std::uint64_t{0};
+  std::vector<Binding> bindings_;
 };
 
 }  // namespace fl
