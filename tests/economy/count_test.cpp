@@ -139,9 +139,9 @@ TEST(Counter, FollowsTheCountOnTheNextFrame) {
   EXPECT_EQ(rig.shown(), "4");
 }
 
-// A counter does not visit its price buttons again while nothing could have changed them;
+// A counter does not follow its references again while nothing could have changed them;
 // whatever does change them is seen on the next frame. Count 2 of level 1: step 3 offered.
-TEST(Counter, SeesWhatChangedItsButtonsSinceTheLastFrame) {
+TEST(Counter, SeesWhatChangedItsObjectsSinceTheLastFrame) {
   struct Case {
     const char* what;
     void (*change)(GameFixture&, CounterRig<1>&);
@@ -168,6 +168,16 @@ TEST(Counter, SeesWhatChangedItsButtonsSinceTheLastFrame) {
          r.buttons[1] = &r.counter->object().scene().add_object("Gone", nullptr, false);
        },
        "3", "missing reference in Count_CH2_Level1 on Counter: Button_Level1_2 has been destroyed"},
+      {"the count's label bound to another label",
+       [](GameFixture&, CounterRig<1>& r) {
+         Label& other = Rig::add<Label>(r.counter->object().scene().add_object("OtherCash", nullptr, true));
+         r.counter->CashDisplay = ref_to(other);
+         r.cash = &other;
+       },
+       "3", ""},
+      {"the step's label destroyed",
+       [](GameFixture& f, CounterRig<1>& r) { f.engine.destroy_object(r.step->object()); },
+       "3", "missing reference in Count_CH2_Level1 on Counter: Count_AD_Show has been destroyed"},
   };
   for (const Case& c : cases) {
     GameFixture f;
@@ -180,6 +190,7 @@ TEST(Counter, SeesWhatChangedItsButtonsSinceTheLastFrame) {
     c.change(f, rig);
     f.frame();
     EXPECT_EQ(rig.shown(), c.shown) << c.what;
+    EXPECT_EQ(rig.cash->text, "2") << c.what;
     EXPECT_EQ(f.log.lines().empty() ? std::string() : f.log.lines().front(), c.log) << c.what;
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/engine_fixture.hpp"
+#include "platform/engine/steady_marks.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/interaction_group.hpp"
 #include "platform/ui/label.hpp"
@@ -155,6 +156,33 @@ TEST(CallsAfterADestroy, ComponentsBehindTheGapStartAndGetTheirCalls) {
   calls().clear();
   f.frame(0.02);
   EXPECT_EQ(calls(), (std::vector<std::string>{"C.fixed", "D.fixed", "C.frame", "D.frame"}));
+}
+
+// A kept target is the reference's own target for as long as it is kept: a rebind or a destroy
+// is seen on the next use, and a missing target is raised each time and keeps nothing.
+TEST_F(HandleFlags, AKeptTargetFollowsItsReference) {
+  Label& first = add<Label>(*parent);
+  Object& other = engine.scene()->add_object("Other", nullptr, true);
+  Label& second = add<Label>(other);
+  KeptTarget<Label> kept;
+
+  Ref<Label> r("shown text");
+  EXPECT_THROW(kept.get(r), MissingReference) << "an empty reference";
+  r = first.self<Label>();
+  EXPECT_EQ(&kept.get(r), &first);
+  EXPECT_EQ(&kept.get(r), &first);
+  r = second.self<Label>();
+  EXPECT_EQ(&kept.get(r), &second) << "bound anew";
+  engine.destroy_object(other);
+  try {
+    kept.get(r);
+    ADD_FAILURE() << "a destroyed target was handed out";
+  } catch (const MissingReference& e) {
+    EXPECT_EQ(e.why(), Missing::destroyed);
+    EXPECT_STREQ(e.name(), "shown text");
+  }
+  r = first.self<Label>();
+  EXPECT_EQ(&kept.get(r), &first);
 }
 
 }  // namespace
