@@ -39,11 +39,15 @@ class Reward : public Component {
   static_assert(N >= 1 && N <= 3, "levels are 1, 2 and 3");
 
  public:
+ private:
+  // The button as last found: what a frame reads, first in the component.
+  KeptTarget<Button> kept_button_;
+
+ public:
   // The button of this component's own object, looked up before the first frame.
   Ref<Button> chestButton{"chestButton"};
 
  private:
-  KeptTarget<Button> kept_button_;
   // Local ticks at the start of the latest cooldown; 0 until one starts.
   std::uint64_t lastChestOpen = 0;
 

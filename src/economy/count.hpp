@@ -31,14 +31,15 @@ class Count : public Component {
   std::int32_t cashValue = 0;
   // The ad-token count of this fighter level for the whole process.
   static inline std::int32_t TotalCash = 0;
-  // What a frame reads comes first, in the lines fetched ahead of the call.
-  Ref<Label> CashDisplay{"CashDisplay"};
-  Ref<Label> Count_AD_Show{"Count_AD_Show"};
 
  private:
+  // What a frame reads comes first, in the lines fetched ahead of the call: the labels' targets
+  // as last found, which stand for the references below while nothing was destroyed or rebound.
   TokenDisplayKept kept_;
 
  public:
+  Ref<Label> CashDisplay{"CashDisplay"};
+  Ref<Label> Count_AD_Show{"Count_AD_Show"};
   // The object of each price-step button; registered as Button_Level<N>_<k>, highest step first.
   std::array<Ref<Object>, static_cast<std::size_t>(kSteps)> Buttons;
 

@@ -13,8 +13,9 @@ void show_token_count(std::int32_t c, std::span<const Ref<Object>> buttons, cons
   const std::int32_t offered = steps - c;
   kept.step.get(step).set_text(DecimalText(offered).view());
   if (kept.shown.holds(offered)) return;
+  const ShownMark::Pass pass = ShownMark::begin();
   for (std::int32_t k = steps; k >= 1; --k) buttons[static_cast<std::size_t>(k - 1)].set_active(k == offered);
-  kept.shown.set(offered);
+  kept.shown.passed(offered, pass);
 }
 
 }  // namespace fl

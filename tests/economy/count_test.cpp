@@ -195,6 +195,34 @@ TEST(Counter, SeesWhatChangedItsObjectsSinceTheLastFrame) {
   }
 }
 
+// Shows its target when it is created, that is when its object is first shown.
+class ShowsWhenCreated : public Component {
+ public:
+  Ref<Object> target;
+  void on_create() { target->show(); }
+};
+
+// A show that sets something going: the counter's next frame puts right what that undid.
+TEST(Counter, PutsRightWhatItsOwnShowSetGoing) {
+  static const bool registered = [] {
+    registry().add<ShowsWhenCreated>("ShowsWhenCreated").field("target", &ShowsWhenCreated::target);
+    return true;
+  }();
+  (void)registered;
+  GameFixture f;
+  CounterRig<1> rig(f);
+  Rig::add<ShowsWhenCreated>(*rig.buttons[2]).target = rig.buttons[4]->ref();
+  rig.buttons[2]->hide();
+  f.settings.set_int("SavedCashCH2Lv1AD", 2);
+  f.enter();
+  f.frame();
+  EXPECT_EQ(rig.shown(), "5 3") << "showing step 3 showed step 5 after it was hidden";
+  f.frame();
+  EXPECT_EQ(rig.shown(), "3");
+  f.frame();
+  EXPECT_EQ(rig.shown(), "3");
+}
+
 TEST(Counter, RegisteredUnderItsExactNames) {
   GameFixture f;
   const TypeInfo* type = registry().find("Count_CH10_Level3");

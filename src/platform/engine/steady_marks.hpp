@@ -41,17 +41,29 @@ class KeptTarget {
   T* target_ = nullptr;
 };
 
-// Holds for the same `choice` while, besides, no object was shown or hidden since set(): the
-// shows and hides made for that choice then would each change nothing now.
+// Holds for the same `choice` while no object was shown or hidden, destroyed or rebound since
+// a pass over the objects that changed nothing: the shows and hides made for that choice then
+// would each change nothing now. A pass that changes something sets no mark, since what its
+// changes set going (a component created, another object shown) may undo part of it; the next
+// pass, finding everything as asked, does.
 class ShownMark {
  public:
+  struct Pass {
+    std::uint64_t structure;
+    std::uint64_t shown;
+  };
+  // Taken before the pass.
+  static Pass begin() { return {detail::structure_version, detail::activity_version}; }
+
   bool holds(std::int32_t choice) const {
     return choice_ == choice && structure_ == detail::structure_version && shown_ == detail::activity_version;
   }
-  void set(std::int32_t choice) {
+  // After a pass for `choice` that began at `begun`.
+  void passed(std::int32_t choice, Pass begun) {
+    if (begun.structure != detail::structure_version || begun.shown != detail::activity_version) return;
     choice_ = choice;
-    structure_ = detail::structure_version;
-    shown_ = detail::activity_version;
+    structure_ = begun.structure;
+    shown_ = begun.shown;
   }
 
  private:
