@@ -158,7 +158,8 @@ void Engine::create_component(Component& c) {
   c.engine_ = this;
   if (c.type_->on_frame != nullptr) {
     c.frame_call_ = static_cast<std::uint32_t>(frame_calls_.size());
-    frame_calls_.push_back({c.type_->on_frame, &c, c.started_, c.object_->active_in_hierarchy(), c.type_->own_state});
+    frame_calls_.push_back(
+        {c.type_->on_frame, &c, c.started_, c.object_->active_in_hierarchy(), c.type_->own_state});
   }
   if (c.type_->on_fixed_step != nullptr) {
     c.fixed_call_ = static_cast<std::uint32_t>(fixed_calls_.size());

@@ -121,7 +121,7 @@ class Engine {
 
  private:
   // What dispatching a frame or fixed-step call needs, so that deciding whether to call reads
-  // this list and the handle table only: the component is first touched by its own call.
+  // this list only: the component is first touched by its own call.
   struct Call {
     void (*call)(Component&);
     Component* component;

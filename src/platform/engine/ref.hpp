@@ -7,9 +7,9 @@
 // generation on, so a reference to something destroyed is caught on use
 // instead of followed, also after the slot has been given to something else.
 // The tables are dense, so following a reference costs a load from its table
-// before the target itself. Using an empty
-// or dead reference throws MissingReference; the engine catches it where it
-// called the component and logs it (see Engine::guarded).
+// before the target itself. Using an empty or dead reference throws
+// MissingReference; the engine catches it where it called the component and
+// logs it (see Engine::guarded).
 //
 // A reference knows its name and the component whose field it is, so that the log line names
 // the component whose code used it, also when another component was the one the engine called:
@@ -47,8 +47,8 @@ struct HandleTable {
 inline HandleTable object_handles;
 inline HandleTable component_handles;
 // Moves on whenever a live reference may have stopped being one or changed its target: a
-// handle released, a set reference bound or assigned anew. Code that keeps what it looked up through
-// references may trust it while this stands where it stood at the lookup.
+// handle released, a set reference bound or assigned anew. Code that keeps what it looked up
+// through references may trust it while this stands where it stood at the lookup.
 inline std::uint64_t structure_version = 0;
 // Moves on whenever an object's own active flag changes.
 inline std::uint64_t activity_version = 0;
