@@ -185,5 +185,32 @@ TEST_F(HandleFlags, AKeptTargetFollowsItsReference) {
   EXPECT_EQ(&kept.get(r), &first);
 }
 
+// Hides its own object when it is created.
+class HidesItsObject : public Component {
+ public:
+  void on_create() { object().hide(); }
+};
+
+// The frame calls follow the object's activity also when a create hook changes it on the way.
+TEST_F(HandleFlags, AnObjectHiddenByItsOwnCreateHookGetsNoFrameCalls) {
+  static const bool registered = [] {
+    registry().add<HidesItsObject>("HidesItsObject");
+    return true;
+  }();
+  (void)registered;
+  Object& o = engine.scene()->add_object("Shy", nullptr, false);
+  add<HidesItsObject>(o);
+  add<Probe>(o);
+  o.show();
+  EXPECT_FALSE(o.active_self());
+  calls().clear();
+  frame();
+  EXPECT_EQ(std::count(calls().begin(), calls().end(), "Shy.frame"), 0);
+  o.show();
+  calls().clear();
+  frame();
+  EXPECT_EQ(std::count(calls().begin(), calls().end(), "Shy.frame"), 1) << "created once, shown now";
+}
+
 }  // namespace
 }  // namespace fl::test
