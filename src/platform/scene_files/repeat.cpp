@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -69,27 +70,31 @@ class Expander {
   Expander(std::string_view file, std::size_t max_values)
       : prefix_(std::string(file) + ": repeat block: "), max_values_(max_values) {}
 
-  // Outside every block the document stands as written: its values are moved, not copied,
-  // and not counted (the file's own size bounds them).
-  Json take(Json&& node) {
+  // Outside every block the document stands as written: it is changed in place, only a list
+  // with a block in it is built anew, and nothing is counted (the file's own size bounds it).
+  void take(Json& node) {
     if (node.is_object()) {
-      for (auto& member : node.get_ref<Json::object_t&>()) member.second = take(std::move(member.second));
-    } else if (node.is_array()) {
-      Json out = Json::array();
-      auto& into = out.get_ref<Json::array_t&>();
-      auto& elements = node.get_ref<Json::array_t&>();
-      into.reserve(elements.size());
-      Env none;
-      for (Json& element : elements) {
-        if (is_block(element)) {
-          expand_block(element, none, into);
-        } else {
-          into.push_back(take(std::move(element)));
-        }
-      }
-      return out;
+      for (auto& member : node.get_ref<Json::object_t&>()) take(member.second);
+      return;
     }
-    return std::move(node);
+    if (!node.is_array()) return;
+    auto& elements = node.get_ref<Json::array_t&>();
+    const auto first_block = std::find_if(elements.begin(), elements.end(), is_block);
+    for (auto it = elements.begin(); it != first_block; ++it) take(*it);
+    if (first_block == elements.end()) return;
+    Json::array_t out;
+    out.reserve(elements.size());
+    std::move(elements.begin(), first_block, std::back_inserter(out));
+    Env none;
+    for (auto it = first_block; it != elements.end(); ++it) {
+      if (is_block(*it)) {
+        expand_block(*it, none, out);
+      } else {
+        take(*it);
+        out.push_back(std::move(*it));
+      }
+    }
+    elements = std::move(out);
   }
 
   Json expand(const Json& node, Env& env) {
@@ -299,7 +304,8 @@ class Expander {
 }  // namespace
 
 Json expand_repeats(Json document, std::string_view file, std::size_t max_values) {
-  return Expander(file, max_values).take(std::move(document));
+  Expander(file, max_values).take(document);
+  return document;
 }
 
 }  // namespace fl

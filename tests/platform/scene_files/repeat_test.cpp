@@ -79,6 +79,17 @@ TEST_F(RepeatTest, PlaceholdersInsideTextAndLiteralBraces) {
   EXPECT_EQ(expand_repeats(plain, "t"), plain);
 }
 
+// Outside every block the document is kept in place; a list is rebuilt only around its blocks,
+// at whatever depth, with what stands before and after them kept in order.
+TEST_F(RepeatTest, BlocksAtAnyDepthOutsideEveryBlock) {
+  const Json doc = parse_json_text(R"({"a": [1, [2, {"repeat": {"N": [3, 4]}, "each": "{N}"}, 5],
+    {"repeat": {"M": [6]}, "each": ["{M}", [7, {"repeat": {"K": [0]}, "each": []}]]}, "{M}", [[8]]],
+    "b": {"c": [{"repeat": {"K": ["x"]}, "each": {"k{K}": "{K}"}}]}, "d": ["{N}", {"e": "{N}"}]})",
+                                   "t");
+  EXPECT_EQ(expand_repeats(doc, "t"), Json::parse(R"({"a": [1, [2, 3, 4, 5], 6, [7], "{M}", [[8]]],
+    "b": {"c": [{"kx": "x"}]}, "d": ["{N}", {"e": "{N}"}]})"));
+}
+
 // Every kind of value a variable can hold, spliced into a text, a key and a whole placeholder.
 // A text value goes in as it is, neither quoted nor read again for placeholders of its own.
 TEST_F(RepeatTest, EachKindOfValueIsSplicedAsWritten) {
