@@ -232,6 +232,7 @@ class Expander {
   std::vector<Json> values_of(const std::string& name, const Json& spec) const {
     std::vector<Json> values;
     if (spec.is_array()) {
+      values.reserve(spec.size());
       for (const Json& v : spec) {
         if (!scalar(v)) fail("the values of " + name + " must be texts, numbers or bools");
         values.push_back(v);
@@ -244,6 +245,7 @@ class Expander {
       const std::int64_t a = range_bound(name, from);
       const std::int64_t b = range_bound(name, to);
       if (b < a - 1 || b - a >= kMaxRangeLength) fail("the range of " + name + " is not from a low to a high integer");
+      values.reserve(static_cast<std::size_t>(b - a + 1));
       for (std::int64_t v = a; v <= b; ++v) values.emplace_back(v);
       return values;
     }
@@ -275,10 +277,13 @@ class Expander {
       const std::vector<Json> values = values_of(name, spec);
       std::vector<Env> next;
       if (rows.size() * values.size() > kMaxCombinations) fail("has too many combinations");
+      next.reserve(rows.size() * values.size());
       for (const Env& row : rows) {
         for (const Json& v : values) {
           count();  // a combination is work even when its block has nothing in "each"
-          Env longer = row;
+          Env longer;
+          longer.reserve(row.size() + 1);
+          longer = row;
           longer.push_back({name, v});
           next.push_back(std::move(longer));
         }
