@@ -1,6 +1,10 @@
 #include "platform/scene_files/repeat.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,56 +45,68 @@ const Json* lookup(const Env& env, std::string_view name) {
   return nullptr;
 }
 
-std::string as_text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+// A value as it reads inside a text: a text as it is, any other value as JSON writes it. Texts
+// and integers, nearly every value a block binds, are written here rather than by the serialiser.
+void append_text(const Json& v, std::string& out) {
+  if (const auto* text = v.get_ptr<const Json::string_t*>()) {
+    out += *text;
+    return;
+  }
+  char digits[24];
+  std::to_chars_result written{};
+  if (const auto* u = v.get_ptr<const Json::number_unsigned_t*>()) {
+    written = std::to_chars(std::begin(digits), std::end(digits), *u);
+  } else if (const auto* i = v.get_ptr<const Json::number_integer_t*>()) {
+    written = std::to_chars(std::begin(digits), std::end(digits), *i);
+  } else {
+    out += v.dump();
+    return;
+  }
+  out.append(std::begin(digits), written.ptr);
+}
 
 class Expander {
  public:
   Expander(std::string_view file, std::size_t max_values)
       : prefix_(std::string(file) + ": repeat block: "), max_values_(max_values) {}
 
-  // Outside every block the document stands as written: its values are moved, not copied,
-  // and not counted (the file's own size bounds them).
-  Json take(Json&& node) {
+  // Outside every block the document stands as written: it is changed in place, only a list
+  // with a block in it is built anew, and nothing is counted (the file's own size bounds it).
+  void take(Json& node) {
     if (node.is_object()) {
-      for (auto& member : node.get_ref<Json::object_t&>()) member.second = take(std::move(member.second));
-    } else if (node.is_array()) {
-      Json out = Json::array();
-      Env none;
-      for (Json& element : node.get_ref<Json::array_t&>()) {
-        if (is_block(element)) {
-          expand_block(element, none, out);
-        } else {
-          out.get_ref<Json::array_t&>().push_back(take(std::move(element)));
-        }
-      }
-      return out;
+      for (auto& member : node.get_ref<Json::object_t&>()) take(member.second);
+      return;
     }
-    return std::move(node);
+    if (!node.is_array()) return;
+    auto& elements = node.get_ref<Json::array_t&>();
+    const auto first_block = std::find_if(elements.begin(), elements.end(), is_block);
+    for (auto it = elements.begin(); it != first_block; ++it) take(*it);
+    if (first_block == elements.end()) return;
+    Json::array_t out;
+    out.reserve(elements.size());
+    std::move(elements.begin(), first_block, std::back_inserter(out));
+    Env none;
+    for (auto it = first_block; it != elements.end(); ++it) {
+      if (is_block(*it)) {
+        expand_block(*it, none, out);
+      } else {
+        take(*it);
+        out.push_back(std::move(*it));
+      }
+    }
+    elements = std::move(out);
   }
 
   Json expand(const Json& node, Env& env) {
     if (!env.empty()) count();
     if (node.is_string()) return env.empty() ? node : substitute(node.get_ref<const std::string&>(), env);
-    if (node.is_object()) {
-      Json out = Json::object();
-      MemberAppender members(out);
-      for (const auto& [key, value] : node.items()) {
-        std::string k = env.empty() ? key : as_text(substitute(key, env, false));
-        Json* slot = members.add(std::move(k));
-        if (slot == nullptr) fail("the key \"" + k + "\" comes out twice");
-        *slot = expand(value, env);
-      }
-      return out;
-    }
+    if (node.is_object()) return expand_object(node.get_ref<const Json::object_t&>(), env);
     if (node.is_array()) {
       Json out = Json::array();
-      for (const Json& element : node) {
-        if (is_block(element)) {
-          expand_block(element, env, out);
-        } else {
-          out.push_back(expand(element, env));
-        }
-      }
+      auto& into = out.get_ref<Json::array_t&>();
+      const auto& elements = node.get_ref<const Json::array_t&>();
+      into.reserve(elements.size());
+      for (const Json& element : elements) expand_item(element, env, into);
       return out;
     }
     return node;
@@ -101,13 +117,61 @@ class Expander {
 
   static bool is_block(const Json& element) { return element.is_object() && element.contains("repeat"); }
 
+  void expand_item(const Json& item, Env& env, Json::array_t& out) {
+    if (is_block(item)) {
+      expand_block(item, env, out);
+    } else {
+      out.push_back(expand(item, env));
+    }
+  }
+
+  Json expand_object(const Json::object_t& members, Env& env) {
+    Json out = Json::object();
+    auto& into = out.get_ref<Json::object_t&>();
+    into.reserve(members.size());
+    // The keys as written are distinct, so only a key with a placeholder can come out like another.
+    const bool plain = env.empty() || std::none_of(members.begin(), members.end(), [](const auto& member) {
+                         return member.first.find('{') != std::string::npos;
+                       });
+    if (plain) {
+      for (const auto& [key, value] : members) into.emplace_back(key, expand(value, env));
+      return out;
+    }
+    MemberAppender appender(out);
+    for (const auto& [key, value] : members) {
+      std::string k;
+      append_substituted(key, env, k);
+      Json* slot = appender.add(std::move(k));
+      if (slot == nullptr) fail("the key \"" + k + "\" comes out twice");
+      *slot = expand(value, env);
+    }
+    return out;
+  }
+
   void count() {
     if (++produced_ > max_values_) fail("expands to more than " + std::to_string(max_values_) + " values");
   }
 
-  // Text with its placeholders replaced; `whole` lets "{N}" alone keep the value's own kind.
-  Json substitute(const std::string& text, const Env& env, bool whole = true) const {
+  const Json& bound(const std::string& text, std::string_view name, const Env& env) const {
+    const Json* value = lookup(env, name);
+    if (value == nullptr)
+      fail("\"" + text + "\" uses {" + std::string(name) + "}, which no repeat block around it binds");
+    return *value;
+  }
+
+  // A text that is one placeholder alone keeps the value's own kind, so "{N}" can be an integer.
+  Json substitute(const std::string& text, const Env& env) const {
+    if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
+      const std::string_view name(text.data() + 1, text.size() - 2);
+      if (is_identifier(name)) return bound(text, name, env);
+    }
     std::string out;
+    append_substituted(text, env, out);
+    return Json(std::move(out));
+  }
+
+  void append_substituted(const std::string& text, const Env& env, std::string& out) const {
+    out.reserve(out.size() + text.size());
     std::size_t i = 0;
     while (i < text.size()) {
       const std::size_t open = text.find('{', i);
@@ -120,37 +184,28 @@ class Expander {
         i = open + 1;
         continue;
       }
-      const Json* value = lookup(env, name);
-      if (value == nullptr)
-        fail("\"" + text + "\" uses {" + std::string(name) + "}, which no repeat block around it binds");
-      if (whole && open == 0 && close == text.size() - 1) return *value;
       out.append(text, i, open - i);
-      out += as_text(*value);
+      append_text(bound(text, name, env), out);
       i = close + 1;
     }
     out.append(text, i, std::string::npos);
-    return out;
   }
 
-  void expand_block(const Json& block, Env& env, Json& out) {
-    for (const auto& [key, value] : block.items()) {
+  void expand_block(const Json& block, Env& env, Json::array_t& out) {
+    for (const auto& [key, value] : block.get_ref<const Json::object_t&>()) {
       if (key != "repeat" && key != "each" && key != "comment") fail("unknown key \"" + key + "\"");
     }
     if (!block.contains("each")) fail("\"each\" is missing");
     const Json vars = expand(block.at("repeat"), env);
     std::vector<Env> rows = combinations(vars, env);
     const Json& each = block.at("each");
-    const Json items = each.is_array() ? each : Json::array({each});
+    // A lone item stands for a list of one; either way "each" is only read.
+    const std::span<const Json> items =
+        each.is_array() ? std::span<const Json>(each.get_ref<const Json::array_t&>()) : std::span<const Json>(&each, 1);
     for (Env& row : rows) {
       const std::size_t mark = env.size();
       for (Variable& v : row) env.push_back(std::move(v));
-      for (const Json& item : items) {
-        if (is_block(item)) {
-          expand_block(item, env, out);
-        } else {
-          out.push_back(expand(item, env));
-        }
-      }
+      for (const Json& item : items) expand_item(item, env, out);
       env.resize(mark);
     }
   }
@@ -177,6 +232,7 @@ class Expander {
   std::vector<Json> values_of(const std::string& name, const Json& spec) const {
     std::vector<Json> values;
     if (spec.is_array()) {
+      values.reserve(spec.size());
       for (const Json& v : spec) {
         if (!scalar(v)) fail("the values of " + name + " must be texts, numbers or bools");
         values.push_back(v);
@@ -189,6 +245,7 @@ class Expander {
       const std::int64_t a = range_bound(name, from);
       const std::int64_t b = range_bound(name, to);
       if (b < a - 1 || b - a >= kMaxRangeLength) fail("the range of " + name + " is not from a low to a high integer");
+      values.reserve(static_cast<std::size_t>(b - a + 1));
       for (std::int64_t v = a; v <= b; ++v) values.emplace_back(v);
       return values;
     }
@@ -220,10 +277,13 @@ class Expander {
       const std::vector<Json> values = values_of(name, spec);
       std::vector<Env> next;
       if (rows.size() * values.size() > kMaxCombinations) fail("has too many combinations");
+      next.reserve(rows.size() * values.size());
       for (const Env& row : rows) {
         for (const Json& v : values) {
           count();  // a combination is work even when its block has nothing in "each"
-          Env longer = row;
+          Env longer;
+          longer.reserve(row.size() + 1);
+          longer = row;
           longer.push_back({name, v});
           next.push_back(std::move(longer));
         }
@@ -249,7 +309,8 @@ class Expander {
 }  // namespace
 
 Json expand_repeats(Json document, std::string_view file, std::size_t max_values) {
-  return Expander(file, max_values).take(std::move(document));
+  Expander(file, max_values).take(document);
+  return document;
 }
 
 }  // namespace fl

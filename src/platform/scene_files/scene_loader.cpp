@@ -85,12 +85,12 @@ class SceneBuilder {
     const std::size_t slash = path.rfind('/');
     Object* parent = nullptr;
     if (slash != std::string::npos) {
-      const std::string parent_path = path.substr(0, slash);
+      const std::string_view parent_path(path.data(), slash);
       parent = scene_->find(parent_path);
-      if (parent == nullptr) here.fail("its parent \"" + parent_path + "\" is not listed before it");
+      if (parent == nullptr) here.fail("its parent \"" + std::string(parent_path) + "\" is not listed before it");
     }
     if (scene_->find(path) != nullptr) here.fail("duplicate path");
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
     created_.push_back(&scene_->add_object(name, parent, active));
     set_transform(*created_.back(), entry, here);
   }
@@ -145,10 +145,11 @@ class SceneBuilder {
       const Place here{file_, at.object, at.component, "field \"" + name + "\""};
       const FieldInfo* field = type.find_field(name);
       if (field == nullptr) here.fail("unknown field (" + type.name + " has: " + names_of(type.fields) + ")");
-      for (const std::string& seen : seen_fields_) {
-        if (seen == name) here.fail("given twice");
+      // A type has one entry per field name, so the entries stand for the names given so far.
+      for (const FieldInfo* seen : seen_fields_) {
+        if (seen == field) here.fail("given twice");
       }
-      seen_fields_.push_back(name);
+      seen_fields_.push_back(field);
       set_field(component, *field, value, *scene_, here, clips_);
     }
   }
@@ -181,7 +182,7 @@ class SceneBuilder {
   std::unique_ptr<Scene> scene_;
   std::vector<Object*> created_;
   std::vector<Pending> pending_;
-  std::vector<std::string> seen_fields_;
+  std::vector<const FieldInfo*> seen_fields_;
   ClipBindings clips_;
 };
 

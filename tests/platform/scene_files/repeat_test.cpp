@@ -79,6 +79,55 @@ TEST_F(RepeatTest, PlaceholdersInsideTextAndLiteralBraces) {
   EXPECT_EQ(expand_repeats(plain, "t"), plain);
 }
 
+// Outside every block the document is kept in place; a list is rebuilt only around its blocks,
+// at whatever depth, with what stands before and after them kept in order.
+TEST_F(RepeatTest, BlocksAtAnyDepthOutsideEveryBlock) {
+  const Json doc = parse_json_text(R"({"a": [1, [2, {"repeat": {"N": [3, 4]}, "each": "{N}"}, 5],
+    {"repeat": {"M": [6]}, "each": ["{M}", [7, {"repeat": {"K": [0]}, "each": []}]]}, "{M}", [[8]]],
+    "b": {"c": [{"repeat": {"K": ["x"]}, "each": {"k{K}": "{K}"}}]}, "d": ["{N}", {"e": "{N}"}]})",
+                                   "t");
+  EXPECT_EQ(expand_repeats(doc, "t"), Json::parse(R"({"a": [1, [2, 3, 4, 5], 6, [7], "{M}", [[8]]],
+    "b": {"c": [{"kx": "x"}]}, "d": ["{N}", {"e": "{N}"}]})"));
+}
+
+// Every kind of value a variable can hold, spliced into a text, a key and a whole placeholder.
+// A text value goes in as it is, neither quoted nor read again for placeholders of its own.
+TEST_F(RepeatTest, EachKindOfValueIsSplicedAsWritten) {
+  struct Case {
+    const char* value;
+    const char* spliced;
+  };
+  const std::vector<Case> cases = {
+      {"7", "7"},
+      {"-12", "-12"},
+      {"0", "0"},
+      {"18446744073709551615", "18446744073709551615"},
+      {"-9223372036854775808", "-9223372036854775808"},
+      {"2.5", "2.5"},
+      {"3.0", "3.0"},
+      {"-0.0", "-0.0"},
+      {"1e100", "1e+100"},
+      {"true", "true"},
+      {"false", "false"},
+      {R"("CH1")", "CH1"},
+      {R"("")", ""},
+      {R"("say \"hi\"")", "say \"hi\""},
+      {R"("{B}")", "{B}"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(R"([{"repeat": {"V": [)") + c.value + R"(]}, "each": [
+      ["<{V}>", "{V}{V}", "{V}"], {"k{V}": "{V}", "{V}": 1}]}])";
+    const Json out = expand_repeats(parse_json_text(text, "t"), "t");
+    const std::string s = c.spliced;
+    EXPECT_EQ(out.at(0), Json::array({"<" + s + ">", s + s, Json::parse(c.value)})) << c.value;
+    Json keyed = Json::object();
+    keyed["k" + s] = Json::parse(c.value);
+    keyed[s] = 1;
+    EXPECT_EQ(out.at(1), keyed) << c.value;
+    EXPECT_EQ(out.at(1).items().begin().key(), "k" + s) << c.value;
+  }
+}
+
 TEST_F(RepeatTest, BrokenBlocksAreNamed) {
   struct Case {
     const char* text;
@@ -86,6 +135,7 @@ TEST_F(RepeatTest, BrokenBlocksAreNamed) {
   };
   const std::vector<Case> cases = {
       {R"([{"repeat": {"N": [1]}, "each": ["{M}"]}])", "\"{M}\" uses {M}, which no repeat block around it binds"},
+      {R"([{"repeat": {"N": [1]}, "each": [{"a{N}": "{M}", "k{X}": 1}]}])", "uses {M}, which no repeat"},
       {R"([{"repeat": {"N": [1]}, "each": [{"repeat": {"N": [2]}, "each": []}]}])", "the variable N is bound twice"},
       {R"([{"repeat": {"N": [1]}}])", "\"each\" is missing"},
       {R"([{"repeat": {"N": [1]}, "each": [], "times": 2}])", "unknown key \"times\""},
