@@ -38,8 +38,6 @@ template <Fighter F, Level N>
 class Reward : public Component {
   static_assert(N >= 1 && N <= 3, "levels are 1, 2 and 3");
 
- public:
- private:
   // The button as last found: what a frame reads, first in the component.
   KeptTarget<Button> kept_button_;
 
