@@ -13,13 +13,8 @@ namespace fl {
 class Button;
 class Object;
 
-// The button found on the level's object, kept while the lookup would find the same one.
-struct LevelButtonCache {
-  LookupMark mark;
-  Button* button = nullptr;
-};
-
+// `kept` is the button found on the level's object, kept while the lookup would find the same one.
 void set_level_button_pressable(const Ref<Object>& level, std::int32_t token_copy, std::int32_t threshold,
-                                LevelButtonCache& cache);
+                                KeptTarget<Button>& kept);
 
 }  // namespace fl

@@ -43,7 +43,7 @@ class Unlockables : public Component {
   std::int32_t cashValueLv3 = 0;
 
  private:
-  std::array<LevelButtonCache, 3> level_buttons_;
+  std::array<KeptTarget<Button>, 3> level_buttons_;
 
  public:
   // Each carries a button, pressable while the level's token copy is below its threshold.

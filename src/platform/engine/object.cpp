@@ -16,7 +16,6 @@ Object::Object(Scene& scene, std::string name, Object* parent, bool active)
       name_(std::move(name)),
       transform_(parent != nullptr ? &parent->transform_ : nullptr) {
   anchor_ = Anchor::make(HandleKind::object, this);
-  anchor_.set_active(active_in_hierarchy_);
   anchor_.set_active_self(active_self_);
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
@@ -43,7 +42,6 @@ void Object::refresh_hierarchy() {
   const bool now = active_self_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
-  anchor_.set_active(now);
   Engine* engine = scene_->engine();
   // Parents before children: a child's components are created after its parent's.
   if (engine != nullptr && now) engine->object_became_active(*this);

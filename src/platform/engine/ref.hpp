@@ -28,15 +28,13 @@ class Object;
 class Component;
 
 namespace detail {
-// A handle's entry: its target, its generation, and flags an object keeps beside its handle so
-// that a frame reads them from this dense table instead of from the object (active in the
-// hierarchy, and its own active flag). Objects and components have tables of their own, so
-// that the objects a component shows and hides sit side by side instead of among their
-// components' entries.
+// A handle's entry: its target, its generation, and the own active flag an object keeps beside
+// its handle, so that a show or hide that changes nothing reads this dense table instead of the
+// object. Objects and components have tables of their own, so that the objects a component
+// shows and hides sit side by side instead of among their components' entries.
 struct HandleSlot {
   void* target;  // null while the slot is free
   std::uint32_t generation;
-  bool active;
   bool active_self;
 };
 struct HandleTable {
@@ -66,11 +64,11 @@ class Anchor {
     std::uint32_t index;
     if (table.free.empty()) {
       index = static_cast<std::uint32_t>(table.slots.size());
-      table.slots.push_back({target, 0, false, false});
+      table.slots.push_back({target, 0, false});
     } else {
       index = table.free.back();
       table.free.pop_back();
-      table.slots[index] = {target, table.slots[index].generation, false, false};
+      table.slots[index] = {target, table.slots[index].generation, false};
     }
     return Anchor(index | static_cast<std::uint32_t>(kind), table.slots[index].generation);
   }
@@ -85,10 +83,7 @@ class Anchor {
   }
 
   bool is_set() const { return index_ != kNone; }
-  HandleKind kind() const { return static_cast<HandleKind>(index_ & kKindBit); }
-  // The owner's flags beside the handle (see HandleSlot); for a set anchor whose owner lives.
-  bool active() const { return entry().active; }
-  void set_active(bool active) const { entry().active = active; }
+  // The owner's flag beside the handle (see HandleSlot); for a set anchor whose owner lives.
   void set_active_self(bool active) const { entry().active_self = active; }
   // The live entry, or nullptr once the owner is destroyed (or for an empty anchor).
   const detail::HandleSlot* live_slot() const {
@@ -110,6 +105,7 @@ class Anchor {
   static detail::HandleTable& table_of(HandleKind kind) {
     return kind == HandleKind::component ? detail::component_handles : detail::object_handles;
   }
+  HandleKind kind() const { return static_cast<HandleKind>(index_ & kKindBit); }
   detail::HandleTable& table() const { return table_of(kind()); }
   std::uint32_t slot() const { return index_ & ~kKindBit; }
   detail::HandleSlot& entry() const { return table().slots[slot()]; }

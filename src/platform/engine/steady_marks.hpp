@@ -1,10 +1,11 @@
 #pragma once
 // Marks that let per-frame code skip what it did on an earlier frame while nothing it depends
-// on can have changed since. Both are counters compared with the handle tables' own; a mark
+// on can have changed since. Each compares counters that the handle tables move on; a mark
 // that does not hold sends the code down its checked path, which raises a missing reference at
 // the same element as ever.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/engine/ref.hpp"
 
@@ -29,8 +30,15 @@ template <class T>
 class KeptTarget {
  public:
   T& get(const Ref<T>& ref) {
+    return get([&ref]() -> T& { return ref.get(); });
+  }
+  // The same for a target found some other way through references: `find` returns it, or
+  // raises the missing reference.
+  template <class Find>
+    requires std::is_invocable_r_v<T&, Find&>
+  T& get(Find&& find) {
     if (!mark_.holds()) [[unlikely]] {
-      target_ = &ref.get();
+      target_ = &find();
       mark_.set();
     }
     return *target_;
