@@ -51,7 +51,8 @@ void Object::refresh_hierarchy() {
 }
 
 Component& Object::add_component(const TypeInfo& type) {
-  std::unique_ptr<Component> c = type.create();
+  std::unique_ptr<Component> c =
+      type.create(active_in_hierarchy_ ? scene_memory::Kind::component : scene_memory::Kind::inactive_component);
   c->object_ = this;
   c->type_ = &type;
   c->engine_ = scene_->engine();

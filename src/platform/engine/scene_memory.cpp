@@ -1,6 +1,8 @@
 #include "platform/engine/scene_memory.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <new>
 
@@ -31,7 +33,7 @@ struct alignas(kAlign) Block {
 };
 
 // The block being filled, one for each kind.
-Block* current[2] = {nullptr, nullptr};
+Block* current[3] = {};  // by Kind
 
 char* block_start(Block* b) { return reinterpret_cast<char*>(b) + sizeof(Block); }
 char* block_end(Block* b) { return reinterpret_cast<char*>(b) + kBlockSize; }
@@ -91,7 +93,7 @@ void free(void* p, std::size_t size) noexcept {
   auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) & ~(std::uintptr_t{kBlockSize} - 1));
   poison(p, rounded(size == 0 ? 1 : size));
   if (--b->live != 0) return;
-  if (b == current[0] || b == current[1]) {
+  if (std::find(std::begin(current), std::end(current), b) != std::end(current)) {
     b->next = block_start(b);  // empty again: the next scene starts at its beginning
   } else {
     std::free(b);

@@ -11,8 +11,11 @@
 namespace fl::scene_memory {
 
 // Objects and components fill blocks of their own: a frame visits components, and finds them
-// side by side instead of between objects it does not read.
-enum class Kind { object, component };
+// side by side instead of between objects it does not read. Components added to an object that
+// is inactive at the time fill blocks of a third kind: frames do not visit them (most stay
+// hidden, like a shop's price buttons), so the ones frames visit lie closer together, on fewer
+// pages of a large scene.
+enum class Kind { object, component, inactive_component };
 
 void* allocate(std::size_t size, Kind kind);
 void free(void* p, std::size_t size) noexcept;

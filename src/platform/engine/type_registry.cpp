@@ -16,8 +16,8 @@ const FieldInfo* TypeInfo::find_field(std::string_view field) const { return fin
 const OperationInfo* TypeInfo::find_operation(std::string_view op) const { return find_named(operations, op); }
 const RoutineInfo* TypeInfo::find_routine(std::string_view routine) const { return find_named(routines, routine); }
 
-std::unique_ptr<Component> TypeInfo::create() const {
-  std::unique_ptr<Component> c = make();
+std::unique_ptr<Component> TypeInfo::create(scene_memory::Kind memory) const {
+  std::unique_ptr<Component> c = make(memory);
   for (const FieldInfo& f : fields) {
     if (f.is_static) continue;
     if (f.codec->label != nullptr) f.codec->label(f.access(*c), f.name.c_str(), c->anchor());

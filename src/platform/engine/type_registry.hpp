@@ -9,10 +9,12 @@
 //       .operation("SwitchOn", &Lamp::SwitchOn)
 //       .routine("Flicker", &Lamp::Flicker);
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/routine.hpp"
+#include "platform/engine/scene_memory.hpp"
 #include "platform/engine/type_slot.hpp"
 #include "platform/fields/field_codec.hpp"
 
@@ -57,7 +60,7 @@ struct RoutineInfo {
 struct TypeInfo {
   std::string name;
   std::type_index cpp_type = typeid(void);
-  std::function<std::unique_ptr<Component>()> make;
+  std::function<std::unique_ptr<Component>(scene_memory::Kind)> make;
 
   void (*on_create)(Component&) = nullptr;
   void (*on_start)(Component&) = nullptr;
@@ -74,9 +77,27 @@ struct TypeInfo {
   const FieldInfo* find_field(std::string_view field) const;
   const OperationInfo* find_operation(std::string_view op) const;
   const RoutineInfo* find_routine(std::string_view routine) const;
-  // A fresh component with every reference field labelled with its field name.
-  std::unique_ptr<Component> create() const;
+  // A fresh component, in scene memory of that kind, with every reference field labelled with
+  // its field name.
+  std::unique_ptr<Component> create(scene_memory::Kind memory = scene_memory::Kind::component) const;
 };
+
+// A T in scene memory of that kind. An over-aligned class keeps the system's memory.
+template <class T>
+std::unique_ptr<Component> make_component(scene_memory::Kind memory) {
+  if constexpr (alignof(T) > alignof(std::max_align_t)) {
+    return std::make_unique<T>();
+  } else {
+    void* place = scene_memory::allocate(sizeof(T), memory);
+    try {
+      // Deleted through Component's own operator delete, which gives it back to scene memory.
+      return std::unique_ptr<Component>(::new (place) T());
+    } catch (...) {
+      scene_memory::free(place, sizeof(T));
+      throw;
+    }
+  }
+}
 
 template <class M>
 inline constexpr bool is_component_ref = false;
@@ -165,7 +186,7 @@ class Registry {
     info.name = std::move(name);
     info.cpp_type = typeid(T);
     info.own_state = sizeof(T) > sizeof(Component);
-    info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.make = [](scene_memory::Kind memory) { return make_component<T>(memory); };
     // A hook of the wrong shape would otherwise simply never be called.
     if constexpr (requires { &T::on_create; }) {
       static_assert(std::is_convertible_v<decltype(&T::on_create), void (T::*)()>,
