@@ -51,6 +51,8 @@ void Object::refresh_hierarchy() {
 }
 
 Component& Object::add_component(const TypeInfo& type) {
+  // An inactive object's components go to memory of their own, away from those frames visit
+  // (see scene_memory::Kind).
   std::unique_ptr<Component> c =
       type.create(active_in_hierarchy_ ? scene_memory::Kind::component : scene_memory::Kind::inactive_component);
   c->object_ = this;
