@@ -32,8 +32,9 @@ struct alignas(kAlign) Block {
   char* next;        // where the next allocation starts
 };
 
-// The block being filled, one for each kind.
-Block* current[3] = {};  // by Kind
+// The block being filled, one for each kind (the last kind sets the count).
+constexpr std::size_t kKinds = static_cast<std::size_t>(Kind::inactive_component) + 1;
+Block* current[kKinds] = {};
 
 char* block_start(Block* b) { return reinterpret_cast<char*>(b) + sizeof(Block); }
 char* block_end(Block* b) { return reinterpret_cast<char*>(b) + kBlockSize; }
@@ -71,7 +72,7 @@ std::size_t rounded(std::size_t size) { return (size + kAlign - 1) / kAlign * kA
 void* allocate(std::size_t size, Kind kind) {
   if (size > kLargest) return ::operator new(size);
   const std::size_t n = rounded(size == 0 ? 1 : size);
-  Block*& current = fl::scene_memory::current[static_cast<int>(kind)];
+  Block*& current = fl::scene_memory::current[static_cast<std::size_t>(kind)];
   if (current == nullptr || static_cast<std::size_t>(block_end(current) - current->next) < n) {
     // A full block stays until its last allocation is freed.
     if (current != nullptr && current->live == 0) std::free(current);
